@@ -1,0 +1,96 @@
+// Setting up a new game.
+
+#include "app/Form1.h"
+#include "app/Clock.h"
+#include "app/Random.h"
+#include "board/BoardDrawing.h"
+#include "ui/Switches.h"
+
+namespace steinfall {
+
+namespace {
+constexpr int rightColumnLeft = 5500;
+constexpr int rightColumnWidth = 1215;
+constexpr std::array<int, columns> columnButtonLefts = {400, 1090, 1795, 2470, 3160, 3850, 4540};
+
+struct ResultButton {
+    Control label;
+    const char* caption;  // two lines, joined by a line feed and a carriage return
+};
+constexpr std::array<ResultButton, 3> resultButtons = {{
+    {Control::Label2, "Computer\n\rgewinnt"},
+    {Control::Label3, "Spieler\n\rgewinnt"},
+    {Control::Label4, "unent-\n\rschieden"},
+}};
+}  // namespace
+
+void Form1::Spielbeginn() {
+    for (const Control button : columnButtons) window_.setShown(button, true);
+    Runde = 0;
+    Stellung.fill({});
+    Farbe1 = Colour::LightBlue;
+    Farbe2 = Colour::LightRed;
+    Farbe3 = Colour::Yellow;
+    window_.setBackColour(Control::Form1, Colour::White);
+    placeButton(Control::Command1, 4920);
+    placeButton(Control::Command9, 4320);
+    window_.setLeft(Control::Label1, rightColumnLeft);
+    window_.setWidth(Control::Label1, rightColumnWidth);
+    window_.setShown(Control::Label7, false);
+    window_.setLeft(Control::Label7, rightColumnLeft);
+    window_.setWidth(Control::Label7, rightColumnWidth);
+    window_.setBackColour(Control::Label7, Farbe2);
+    window_.setTextColour(Control::Label7, Colour::White);
+
+    random_.seed(static_cast<std::uint32_t>(clock_.now().secondsSinceMidnight()));
+    Spieler = 1 + static_cast<int>(2 * random_.next());
+    Spielfeldzeichnen();
+
+    for (const ResultButton& button : resultButtons) {
+        window_.setLeft(button.label, rightColumnLeft);
+        window_.setWidth(button.label, rightColumnWidth);
+    }
+    window_.setBackColour(Control::Label2, Farbe2);
+    window_.setTextColour(Control::Label2, Colour::White);
+    window_.setBackColour(Control::Label3, Farbe3);
+    window_.setBackColour(Control::Label4, Colour::Grey);
+    window_.setTextColour(Control::Label4, Colour::White);
+    for (const ResultButton& button : resultButtons) window_.setCaption(button.label, button.caption);
+
+    if (Dran == Side::Computer) Computerzug();
+    for (const ResultButton& button : resultButtons) window_.setShown(button.label, true);
+}
+
+// The exit and new-game buttons wait, hidden, until a result is declared.
+void Form1::placeButton(Control button, int top) {
+    window_.setLeft(button, rightColumnLeft);
+    window_.setTop(button, top);
+    window_.setShown(button, false);
+}
+
+void Form1::Spielfeldzeichnen() {
+    setTurn(Spieler == 1 ? Side::Mensch : Side::Computer);
+    if (const auto caption = switchCaption(Control::Check2, window_.checkState(Control::Check2))) {
+        window_.setCaption(Control::Check2, std::string(*caption));
+    }
+
+    window_.setLeft(Control::Bild1, 100);
+    window_.setTop(Control::Bild1, 100);
+    window_.setWidth(Control::Bild1, 5250);
+    window_.setHeight(Control::Bild1, 4650);
+    window_.clearSurface();
+    window_.drawFilledBox(boardTopLeft.x, boardTopLeft.y, boardBottomRight.x, boardBottomRight.y,
+                          Farbe1);
+    for (int column = 0; column < columns; ++column) {
+        for (int row = rows - 1; row >= 0; --row) {
+            const Point centre = holeCentre(column, row);
+            window_.drawCircle(centre.x, centre.y, holeRadius, Colour::Black);
+        }
+    }
+    for (int column = 0; column < columns; ++column) {
+        window_.setLeft(columnButtons[column], columnButtonLefts[column]);
+    }
+    Feld = emptyBoard();
+}
+
+}  // namespace steinfall

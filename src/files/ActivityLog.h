@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board/Board.h"
+#include "memory/Result.h"
+#include "ui/Control.h"
+
+namespace steinfall {
+
+class Clock;
+class WorkingFolder;
+
+// The journal "Quarlik.log": one append per record (or per part of the move record), each opening
+// and closing the file. Every record's layout lives here and nowhere else.
+class ActivityLog {
+public:
+    ActivityLog(WorkingFolder& folder, const Clock& clock) : folder_(folder), clock_(clock) {}
+
+    // Creates the log anew with its three header lines.
+    void writeHeader(std::string_view date);
+    void writeStart(std::string_view date);
+    void writeNewGame();
+
+    // A move is one line written in two parts; the first leaves the line open, and an
+    // intervention record may continue it before the second part follows.
+    void writeMoveStart(Side mover);
+    void writeIntervention(int column, std::string_view position);
+    void writeMoveEnd(std::string_view position);
+
+    void writePatternHit(std::string_view pattern);
+    void writeOwnMaster(std::string_view position);
+    void writeOpponentMaster(std::string_view swappedPosition);
+    void writeResult(Result result, int moves);
+    void writeSwitch(Control checkBox, bool on);
+    void writeGoodMove(std::string_view position);
+    void writeEnd();
+
+private:
+    void append(const std::string& bytes);
+    // 15 blanks and the time text: the start of every timed record.
+    std::string timed() const;
+
+    WorkingFolder& folder_;
+    const Clock& clock_;
+};
+
+}  // namespace steinfall

@@ -1,0 +1,34 @@
+#include "files/Settings.h"
+
+#include <cmath>
+
+#include "files/Numbers.h"
+
+namespace steinfall {
+
+std::string settingsText(const Settings& settings) {
+    std::string text = "Quarlik.cfg\r\n-----------\r\n";
+    text += numberItem(settings.position.left) + "\r\n";
+    text += numberItem(settings.position.top) + "\r\n";
+    for (const int state : settings.switches) text += numberItem(state) + "\r\n";
+    return text;
+}
+
+Settings parseSettings(std::span<const std::string> lines) {
+    const auto number = [&](std::size_t index) {
+        return index < lines.size() ? leadingNumber(lines[index]) : 0.0;
+    };
+    Settings settings;
+    settings.position = {number(2), number(3)};
+    for (std::size_t i = 0; i < settings.switches.size(); ++i) {
+        settings.switches[i] = switchState(number(4 + i));
+    }
+    return settings;
+}
+
+int switchState(double number) {
+    const double nearest = std::nearbyint(number);
+    return nearest == 0 || nearest == 1 || nearest == 2 ? static_cast<int>(nearest) : 0;
+}
+
+}  // namespace steinfall

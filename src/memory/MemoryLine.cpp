@@ -1,0 +1,29 @@
+#include "memory/MemoryLine.h"
+
+#include "board/Board.h"
+#include "files/Numbers.h"
+
+namespace steinfall {
+
+namespace {
+constexpr std::size_t valueStart = 1 + cellCount;
+}
+
+std::optional<std::string_view> MemoryLine::position() const {
+    if (text.size() < valueStart) return std::nullopt;
+    return text.substr(1, cellCount);
+}
+
+double MemoryLine::value() const {
+    return text.size() > valueStart ? leadingNumber(text.substr(valueStart)) : 0;
+}
+
+std::string MemoryLine::withValue(double value) const {
+    return std::string(text.substr(0, valueStart)) + valueText(value);
+}
+
+std::string memoryLine(char first, std::string_view position, double value) {
+    return first + std::string(position) + valueText(value);
+}
+
+}  // namespace steinfall

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace steinfall {
+
+// A memory line: one first character ("C", "M" or "-"), a 42-character position and the value as
+// value text. Hand-edited lines may be shorter; they hold no position.
+struct MemoryLine {
+    std::string_view text;
+
+    // Characters 2 to 43, or nothing when the line is shorter than 43 characters.
+    std::optional<std::string_view> position() const;
+    // The number at the start of the text after character 43; 0 when there is none.
+    double value() const;
+    // The line with the same first character and position and a new value.
+    std::string withValue(double value) const;
+};
+
+std::string memoryLine(char first, std::string_view position, double value);
+
+}  // namespace steinfall

@@ -1,0 +1,12 @@
+#include "ui/Switches.h"
+
+namespace steinfall {
+
+std::optional<std::string_view> switchCaption(Control checkBox, int state) {
+    if (state != 0 && state != 1) return std::nullopt;
+    const bool on = state == 1;
+    if (checkBox == Control::Check2) return on ? "berechnen" : "würfeln";
+    return on ? "aktiv" : "nicht aktiv";
+}
+
+}  // namespace steinfall

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "ui/Colour.h"
+#include "ui/Control.h"
+
+namespace steinfall {
+
+// Where the window sits on the screen, in twips (1/1440 inch; 15 twips are one pixel at 96 dpi).
+struct ScreenPosition {
+    double left = 0;
+    double top = 0;
+};
+
+// What the game hears from its window: clicks on shown and enabled controls, and every change of
+// a check box's state, whether a click or the program made it.
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+    virtual void clicked(Control control) = 0;
+    virtual void checkChanged(Control checkBox) = 0;
+};
+
+// The operations the game needs from its window. Every operation takes effect at once. Texts are
+// Windows-1252 bytes; positions and sizes are twips; the drawing surface Bild1 draws in twips from
+// its top left corner, with a pen of 10 pixels, and fills every circle with black.
+class Window {
+public:
+    virtual ~Window() = default;
+
+    virtual void setEventHandler(WindowEvents& events) = 0;
+
+    // A hidden or disabled control takes no clicks; a disabled one shows its caption greyed.
+    virtual void setShown(Control control, bool shown) = 0;
+    virtual bool isShown(Control control) const = 0;
+    virtual void setEnabled(Control control, bool enabled) = 0;
+
+    // On a label, a line feed or a carriage return starts a new line. Form1's caption is the title.
+    virtual void setCaption(Control control, const std::string& caption) = 0;
+    virtual void setBackColour(Control control, Colour colour) = 0;
+    virtual void setTextColour(Control control, Colour colour) = 0;
+
+    virtual void setLeft(Control control, int twips) = 0;
+    virtual void setTop(Control control, int twips) = 0;
+    virtual void setWidth(Control control, int twips) = 0;
+    virtual void setHeight(Control control, int twips) = 0;
+
+    virtual ScreenPosition position() const = 0;
+    virtual void setPosition(ScreenPosition position) = 0;
+
+    // Check boxes have the states 0, 1 and the grey state 2. Setting a different state runs the
+    // change handler before this returns, exactly as a click would.
+    virtual int checkState(Control checkBox) const = 0;
+    virtual void setCheckState(Control checkBox, int state) = 0;
+
+    virtual void clearSurface() = 0;
+    virtual void drawFilledBox(int left, int top, int right, int bottom, Colour colour) = 0;
+    virtual void drawCircle(int centreX, int centreY, int radius, Colour outline) = 0;
+
+    virtual void showError(const std::string& message) = 0;
+    virtual void endProgram() = 0;
+};
+
+}  // namespace steinfall
