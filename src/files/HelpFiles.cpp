@@ -143,7 +143,7 @@ std::string newsText() {
                "---------- von \"Quarlik.exe\" - Version 2.6 vom 10.2.2026 ",
                "In  der neuen Version sind die Logbucheinträge deutlich erweitert worden. ",
            }) +
-           "\"Quarlik.exe\"nutzt die gespeicherten Züge des Gegners jetzt viel besser und ist "
+           "\"Quarlik.exe\" nutzt die gespeicherten Züge des Gegners jetzt viel besser und ist "
            "dadurch erheblich stärker geworden.";
 }
 
