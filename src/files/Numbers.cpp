@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace steinfall {
 
@@ -15,21 +16,28 @@ std::string valueText(double number) {
 std::string numberItem(double number) { return valueText(number) + ' '; }
 
 double leadingNumber(std::string_view text) {
-    std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return 0;
-    std::size_t end = start;
-    if (text[end] == '+' || text[end] == '-') ++end;
     const auto isDigit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
-    while (isDigit(end)) ++end;
-    if (end < text.size() && text[end] == '.') {
-        ++end;
-        while (isDigit(end)) ++end;
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ') ++at;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    const std::size_t start = at;
+    while (isDigit(at)) ++at;
+    const bool whole = at == text.size() || text[at] != '.';
+    if (!whole) {
+        ++at;
+        while (isDigit(at)) ++at;
     }
-    std::string_view number = text.substr(start, end - start);
-    const bool negative = !number.empty() && number.front() == '-';
-    if (!number.empty() && (number.front() == '+' || number.front() == '-')) number.remove_prefix(1);
     double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
+    // Whole numbers of up to 15 digits, as the memory holds them, are read fast and exactly;
+    // anything else is left to from_chars.
+    if (whole && at - start <= 15) {
+        std::int64_t digits = 0;
+        for (std::size_t i = start; i < at; ++i) digits = digits * 10 + (text[i] - '0');
+        value = static_cast<double>(digits);
+    } else {
+        std::from_chars(text.data() + start, text.data() + at, value);
+    }
     return negative ? -value : value;
 }
 

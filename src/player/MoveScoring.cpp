@@ -1,16 +1,33 @@
 #include "player/MoveScoring.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "player/Patterns.h"
 
 namespace steinfall {
 
 namespace {
-// The one cell in which a differs from b; -1 when they are equal or differ in more cells.
+// The one cell in which a differs from b; -1 when they are equal or differ in more cells. Most
+// stored positions differ from the board in several cells of the bottom row, so the comparison
+// goes eight cells at a time and stops at the second difference.
 int onlyDifference(std::string_view a, std::string_view b) {
+    constexpr int wordCells = 8;
     int difference = -1;
-    for (int cell = 0; cell < cellCount; ++cell) {
+    int cell = 0;
+    for (; cell + wordCells <= cellCount; cell += wordCells) {
+        std::uint64_t wordA, wordB;
+        std::memcpy(&wordA, a.data() + cell, wordCells);
+        std::memcpy(&wordB, b.data() + cell, wordCells);
+        const std::uint64_t differing = wordA ^ wordB;
+        if (differing == 0) continue;
+        const int first = std::countr_zero(differing) / 8;
+        if (difference >= 0 || (differing >> (first * 8) >> 8) != 0) return -1;
+        difference = cell + first;
+    }
+    for (; cell < cellCount; ++cell) {
         if (a[cell] != b[cell]) {
             if (difference >= 0) return -1;
             difference = cell;

@@ -1,0 +1,227 @@
+// How the cost of the memory file's users grows with the file: a computed move, the merge of a
+// finished game, a good-move reward and start-up's scan, each beside its floor, measured in the
+// same run on the same file: one line-by-line read, or for the rewrites one line-by-line copy
+// forced to disk, as every safe rewrite must be.
+//
+//   build/bench/steinfall-bench [--benchmark_filter=1000000]
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+
+#include "app/Clock.h"
+#include "app/Form1.h"
+#include "app/Random.h"
+#include "files/FileNames.h"
+#include "files/FileWriter.h"
+#include "memory/MemoryEdits.h"
+#include "ui/RecordingWindow.h"
+
+namespace steinfall {
+namespace {
+
+constexpr std::array<long, 3> sizes = {10'000, 100'000, 1'000'000};
+
+class BenchClock final : public Clock {
+public:
+    LocalTime now() const override { return {2026, 12, 13, 12, 0, 0}; }
+};
+
+// A folder holding a memory file of `lines` data lines: the positions of random games, each with
+// a small value, the way a long-used memory looks.
+class MemoryFolder {
+public:
+    explicit MemoryFolder(long lines) {
+        path_ = std::filesystem::temp_directory_path() /
+                ("steinfall-bench-" + std::to_string(::getpid()) + "-" + std::to_string(lines));
+        std::filesystem::create_directories(path_);
+        FileWriter writer(path_ / fileNames::memory);
+        writer.write(memoryHeaderText("V2.6", "13.12.2026", "12:00"));
+        std::mt19937 random(static_cast<std::uint32_t>(lines));
+        for (long written = 0; written < lines;) {
+            Cells board = emptyBoard();
+            for (int move = 0; move < cellCount && written < lines; ++move) {
+                const int column = static_cast<int>(random() % columns);
+                if (isFull(board, column)) continue;
+                board[cellIndex(column, fillHeight(board, column))] = move % 2 ? Cell::Computer : Cell::Mensch;
+                const double value = static_cast<int>(random() % 7) - 3;
+                writer.write(memoryLine('-', positionString(board), value) + "\r\n");
+                ++written;
+            }
+        }
+        writer.finish();
+    }
+    ~MemoryFolder() { std::filesystem::remove_all(path_); }
+    MemoryFolder(const MemoryFolder&) = delete;
+    MemoryFolder& operator=(const MemoryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+MemoryFolder& folderWith(long lines) {
+    static std::map<long, std::unique_ptr<MemoryFolder>> folders;
+    auto& folder = folders[lines];
+    if (!folder) folder = std::make_unique<MemoryFolder>(lines);
+    return *folder;
+}
+
+std::string headerFor() { return memoryHeaderText("V2.6", "13.12.2026", "12:00"); }
+
+void readLineByLine(benchmark::State& state) {
+    const MemoryFolder& folder = folderWith(state.range(0));
+    for (auto _ : state) {
+        LineReader reader(folder.path() / fileNames::memory);
+        std::string_view line;
+        std::size_t bytes = 0;
+        while (reader.next(line)) bytes += line.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+void copyToDisk(benchmark::State& state) {
+    const MemoryFolder& folder = folderWith(state.range(0));
+    for (auto _ : state) {
+        LineReader reader(folder.path() / fileNames::memory);
+        FileWriter writer(folder.path() / "copy.txt");
+        std::string_view line;
+        while (reader.next(line)) {
+            writer.write(line);
+            writer.write("\r\n");
+        }
+        writer.finish();
+    }
+    std::filesystem::remove(folder.path() / "copy.txt");
+}
+
+// The computer's side computes one move per iteration; between them, untimed, the human side
+// answers, and a full board makes way for a new game.
+void computedMove(benchmark::State& state) {
+    const MemoryFolder& folder = folderWith(state.range(0));
+    BenchClock clock;
+    MersenneRandom random;
+    RecordingWindow window;
+    Form1 form(window, clock, random, folder.path());
+    form.startUp();
+    std::mt19937 human(7);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (form.state().Runde > cellCount - 4) {
+            window.click(Control::Label4);
+            window.click(Control::Command9);
+        }
+        while (form.state().Dran == Side::Mensch) window.click(columnButtons[human() % columns]);
+        state.ResumeTiming();
+        window.click(Control::Label1);
+    }
+}
+
+// The positions of one game of 20 moves, half of them known to the memory.
+std::vector<std::string> gameEntries(const MemoryFolder& folder, int round) {
+    std::vector<std::string> entries;
+    LineReader reader(folder.path() / fileNames::memory);
+    std::string_view line;
+    for (int skipped = 0; skipped < 3 + round * 37 % 1000 && reader.next(line); ++skipped) {
+    }
+    while (entries.size() < 10 && reader.next(line)) entries.push_back(memoryLine('-', line.substr(1, 42), -1));
+    for (int fresh = 0; fresh < 10; ++fresh) {
+        std::string position(cellCount, 'o');
+        position[fresh] = 'C';
+        position[41 - (round % 7)] = 'M';  // no game reaches the top row at once: a new position
+        entries.push_back(memoryLine('-', position, -1));
+    }
+    return entries;
+}
+
+void mergeGame(benchmark::State& state) {
+    const MemoryFolder& folder = folderWith(state.range(0));
+    WorkingFolder working(folder.path());
+    MemoryFile memory(working, headerFor);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::string> entries = gameEntries(folder, round++);
+        state.ResumeTiming();
+        GameMerge merge(entries, -1);
+        memory.rewrite(merge);
+    }
+}
+
+void rewardGoodMove(benchmark::State& state) {
+    const MemoryFolder& folder = folderWith(state.range(0));
+    WorkingFolder working(folder.path());
+    MemoryFile memory(working, headerFor);
+    for (auto _ : state) {
+        GoodMoveReward reward(std::string(cellCount - 1, 'o') + "C");
+        memory.rewrite(reward);
+    }
+}
+
+void scanAtStartUp(benchmark::State& state) {
+    const MemoryFolder& folder = folderWith(state.range(0));
+    WorkingFolder working(folder.path());
+    MemoryFile memory(working, headerFor);
+    for (auto _ : state) benchmark::DoNotOptimize(memory.setUp());
+}
+
+void sizesOf(benchmark::internal::Benchmark* benchmark) {
+    for (const long lines : sizes) benchmark->Arg(lines);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(readLineByLine)->Apply(sizesOf);
+BENCHMARK(computedMove)->Apply(sizesOf);
+BENCHMARK(scanAtStartUp)->Apply(sizesOf);
+BENCHMARK(copyToDisk)->Apply(sizesOf);
+BENCHMARK(mergeGame)->Apply(sizesOf);
+BENCHMARK(rewardGoodMove)->Apply(sizesOf);
+
+// Keeps every run's time per iteration, to set each against its floor at the end.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+void printRatios(const RatioReporter& reporter) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"computedMove", "readLineByLine"},
+        {"scanAtStartUp", "readLineByLine"},
+        {"mergeGame", "copyToDisk"},
+        {"rewardGoodMove", "copyToDisk"},
+    };
+    std::printf("\nratio to the floor, same file, same run:\n");
+    for (const long lines : sizes) {
+        for (const auto& [measured, floor] : pairs) {
+            const std::string suffix = "/" + std::to_string(lines) + "/real_time";
+            const auto time = reporter.seconds.find(measured + suffix);
+            const auto base = reporter.seconds.find(floor + suffix);
+            if (time == reporter.seconds.end() || base == reporter.seconds.end()) continue;
+            std::printf("  %-15s / %-15s %8ld lines: %.2f\n", measured, floor, lines,
+                        time->second / base->second);
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
+}
+
+}  // namespace
+}  // namespace steinfall
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    steinfall::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    steinfall::printRatios(reporter);
+    benchmark::Shutdown();
+}
