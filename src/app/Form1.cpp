@@ -55,7 +55,7 @@ void Form1::startUp() {
     Datum = dateText(clock_.now());
     Melder = title;
     window_.setCaption(Control::Form1, Melder);
-    if (folder_.probe(fileNames::activityLog) == 0) log_.writeHeader(Datum);
+    if (folder_.probe(fileNames::activityLog) == false) log_.writeHeader(Datum);
     log_.writeStart(Datum);
     // Nothing further is tried in a folder that cannot even take the log.
     if (!folder_.hasProblems()) {

@@ -101,16 +101,18 @@ bool WorkingFolder::createIfMissing(std::string_view name) {
     return false;
 }
 
-std::optional<long> WorkingFolder::probe(std::string_view name) {
+std::optional<bool> WorkingFolder::probe(std::string_view name) {
     if (!createIfMissing(name)) return std::nullopt;
-    return countLines(name);
+    const auto lines = countLines(name, 1);
+    if (!lines) return std::nullopt;
+    return *lines > 0;
 }
 
-std::optional<long> WorkingFolder::countLines(std::string_view name, long stopAt) {
+std::optional<long> WorkingFolder::countLines(std::string_view name, long atMost) {
     LineReader reader = read(name);
     long lines = 0;
     std::string_view line;
-    while (lines != stopAt && reader.next(line)) ++lines;
+    while (lines < atMost && reader.next(line)) ++lines;
     if (reader.error() != 0) {
         report(name, FileAction::Read, reader.error());
         return std::nullopt;

@@ -31,11 +31,12 @@ public:
     // Creates the file empty when it is missing; an existing one stays as it is.
     bool createIfMissing(std::string_view name);
 
-    // Start-up's look at a file: created when missing, then its lines counted.
-    std::optional<long> probe(std::string_view name);
+    // Start-up's look at a file: created when missing, then asked whether it holds a line. It
+    // stops at the first line, so a long log costs nothing.
+    std::optional<bool> probe(std::string_view name);
 
-    // Counts lines, stopping early once stopAt are found. Nullopt when the file cannot be read.
-    std::optional<long> countLines(std::string_view name, long stopAt = -1);
+    // Counts lines up to atMost. Nullopt when the file cannot be read.
+    std::optional<long> countLines(std::string_view name, long atMost);
 
     // Replaces `to` by `from` at once; the change of names is on disk when this returns.
     bool rename(std::string_view from, std::string_view to);

@@ -13,7 +13,7 @@ struct LineCount {
     long ended = 0;
 };
 
-std::optional<LineCount> countLines(WorkingFolder& folder, std::string_view name) {
+std::optional<LineCount> countAllLines(WorkingFolder& folder, std::string_view name) {
     LineReader reader = folder.read(name);
     LineCount count;
     std::string_view line;
@@ -108,8 +108,8 @@ void MemoryFile::recoverInterruptedRewrite() {
     }
     // A rewrite writes one line for every line of the backup, then adds lines: a memory file with
     // fewer complete lines than the backup was cut off, and the backup holds the full content.
-    const auto written = countLines(folder_, fileNames::memory);
-    const auto backup = countLines(folder_, fileNames::memoryBackup);
+    const auto written = countAllLines(folder_, fileNames::memory);
+    const auto backup = countAllLines(folder_, fileNames::memoryBackup);
     if (!written || !backup) return;
     if (written->ended >= backup->lines) {
         folder_.remove(fileNames::memoryBackup);

@@ -18,9 +18,9 @@ void Form1::switchChanged(Control checkBox) {
 // Setting a switch runs its change handler when the state changes. A settings file that is still
 // empty, as after the first start, turns every switch on.
 void Form1::loadSettings() {
-    const auto lines = folder_.probe(fileNames::settings);
-    if (!lines) return;
-    if (*lines == 0) {
+    const auto hasLines = folder_.probe(fileNames::settings);
+    if (!hasLines) return;
+    if (!*hasLines) {
         for (const Control checkBox : switches) window_.setCheckState(checkBox, 1);
         return;
     }
