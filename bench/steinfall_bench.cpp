@@ -47,7 +47,8 @@ public:
             for (int move = 0; move < cellCount && written < lines; ++move) {
                 const int column = static_cast<int>(random() % columns);
                 if (isFull(board, column)) continue;
-                board[cellIndex(column, fillHeight(board, column))] = move % 2 ? Cell::Computer : Cell::Mensch;
+                board[cellIndex(column, fillHeight(board, column))] =
+                    move % 2 ? Cell::Computer : Cell::Mensch;
                 const double value = static_cast<int>(random() % 7) - 3;
                 writer.write(memoryLine('-', positionString(board), value) + "\r\n");
                 ++written;
@@ -72,7 +73,9 @@ MemoryFolder& folderWith(long lines) {
     return *folder;
 }
 
-std::string headerFor() { return memoryHeaderText("V2.6", "13.12.2026", "12:00"); }
+std::string headerFor() {
+    return memoryHeaderText("V2.6", "13.12.2026", "12:00");
+}
 
 void readLineByLine(benchmark::State& state) {
     const MemoryFolder& folder = folderWith(state.range(0));
@@ -129,7 +132,8 @@ std::vector<std::string> gameEntries(const MemoryFolder& folder, int round) {
     std::string_view line;
     for (int skipped = 0; skipped < 3 + round * 37 % 1000 && reader.next(line); ++skipped) {
     }
-    while (entries.size() < 10 && reader.next(line)) entries.push_back(memoryLine('-', line.substr(1, 42), -1));
+    while (entries.size() < 10 && reader.next(line))
+        entries.push_back(memoryLine('-', line.substr(1, 42), -1));
     for (int fresh = 0; fresh < 10; ++fresh) {
         std::string position(cellCount, 'o');
         position[fresh] = 'C';

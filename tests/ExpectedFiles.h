@@ -14,7 +14,8 @@ namespace steinfall {
 // Compares a file the game wrote, byte for byte, with the one kept in tests/expected/<set>/.
 // With STEINFALL_UPDATE_EXPECTED=1 in the environment it writes the game's file there instead:
 // read the changes with `git diff` before committing them.
-inline void expectSameFile(const TempFolder& folder, const std::string& set, const std::string& name) {
+inline void expectSameFile(const TempFolder& folder, const std::string& set,
+                           const std::string& name) {
     const std::filesystem::path expectedPath = std::filesystem::path(EXPECTED_FILES) / set / name;
     const std::string actual = folder.read(name);
     if (std::getenv("STEINFALL_UPDATE_EXPECTED") != nullptr) {
@@ -24,7 +25,8 @@ inline void expectSameFile(const TempFolder& folder, const std::string& set, con
     }
     std::ifstream file(expectedPath, std::ios::binary);
     ASSERT_TRUE(file) << "missing " << expectedPath;
-    const std::string expected{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string expected{std::istreambuf_iterator<char>(file),
+                               std::istreambuf_iterator<char>()};
     if (actual == expected) return;
     // Point at the first line that differs, shown as UTF-8.
     std::istringstream actualLines(actual), expectedLines(expected);

@@ -28,7 +28,8 @@ public:
             for (char* at = buffer; at < buffer + got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(at);
                 const std::string name = event->len ? event->name : "";
-                if (!name.ends_with(".tmp") && std::find(names_.begin(), names_.end(), name) == names_.end()) {
+                if (!name.ends_with(".tmp") &&
+                    std::find(names_.begin(), names_.end(), name) == names_.end()) {
                     names_.push_back(name);
                 }
                 at += sizeof(inotify_event) + event->len;

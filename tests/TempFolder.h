@@ -11,7 +11,8 @@ namespace steinfall {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "steinfall-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "steinfall-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
     }
     ~TempFolder() { std::filesystem::remove_all(path_); }

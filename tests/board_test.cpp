@@ -1,6 +1,7 @@
+#include "board/Board.h"
+
 #include <gtest/gtest.h>
 
-#include "board/Board.h"
 #include "board/BoardDrawing.h"
 
 namespace steinfall {
@@ -22,7 +23,10 @@ TEST(Board, PositionStringPutsCellZeroFirstAndRowsBottomUp) {
     // Column 6 twice: cells 6 and 13, characters 7 and 14.
     const Cells cells = boardWith({{6, Cell::Mensch}, {13, Cell::Computer}, {3, Cell::Computer}});
     const std::string position = positionString(cells);
-    EXPECT_EQ(position, "oooCooM" "ooooooC" + std::string(28, 'o'));
+    EXPECT_EQ(position,
+              "oooCooM"
+              "ooooooC" +
+                  std::string(28, 'o'));
     EXPECT_EQ(fillHeight(cells, 6), 2);
     EXPECT_EQ(fillHeight(cells, 3), 1);
 }

@@ -26,7 +26,9 @@ private:
 };
 
 // r such that the whole part of 7 * r is the column.
-double drawFor(int column) { return (column + 0.5) / 7; }
+double drawFor(int column) {
+    return (column + 0.5) / 7;
+}
 
 constexpr OpenColumns allOpen = {true, true, true, true, true, true, true};
 
@@ -62,9 +64,9 @@ TEST(ComputedChoice, TiesGoToTheColumnVisitedLast) {
         int start;
         int chosen;
     } cases[] = {
-        {{0, 0, 0, 0, 0, 0, 0}, 3, 2},   // all equal: r + 6
+        {{0, 0, 0, 0, 0, 0, 0}, 3, 2},  // all equal: r + 6
         {{0, 0, 0, 0, 0, 0, 0}, 0, 6},
-        {{1, 5, 3, 5, 1, 1, 1}, 2, 1},   // the 5s are visited as 3, then 1
+        {{1, 5, 3, 5, 1, 1, 1}, 2, 1},  // the 5s are visited as 3, then 1
         {{1, 5, 3, 5, 1, 1, 1}, 0, 3},
         {{-2, -1, -3, -1, -2, -2, -2}, 4, 4},  // all below the lowest value: stays at r
     };

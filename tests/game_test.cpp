@@ -55,7 +55,13 @@ TEST_F(GameTest, TheTurnLabelShowsTheSideOnTurn) {
 
     random.numbers = {ScriptedRandom::forColumn(3)};
     run.click(Control::Label1);
-    EXPECT_EQ(run.state().Stellung[1], "ooo" "M" "ooo" "ooo" "C" + std::string(31, 'o'));
+    EXPECT_EQ(run.state().Stellung[1],
+              "ooo"
+              "M"
+              "ooo"
+              "ooo"
+              "C" +
+                  std::string(31, 'o'));
     EXPECT_TRUE(columnButtonsEnabled(run));
     EXPECT_TRUE(run.window[Control::Label7].shown) << "the computer's move may be rewarded";
     EXPECT_EQ(run.state().Runde, 2);
@@ -67,15 +73,18 @@ TEST_F(GameTest, ASecondPlayerMovesForTheComputerAsAnIntervention) {
     EXPECT_TRUE(columnButtonsEnabled(run));
     run.dropInto(0);
     EXPECT_EQ(run.state().Feld[7], Cell::Computer);
-    EXPECT_EQ(run.window.surface().back(), "drawCircle 600 3300 200 12") << "in the computer's colour";
+    EXPECT_EQ(run.window.surface().back(), "drawCircle 600 3300 200 12")
+        << "in the computer's colour";
     EXPECT_FALSE(run.state().Logon);
     EXPECT_TRUE(run.window[Control::Label7].shown);
-    const std::string intervention = std::string(15, ' ') + "09:07:05 - Computer setzt: " +
-                                     std::string(15, ' ') +
-                                     "09:07:05 - Eingriff als Spieler 2 auf Position 0 \r\n" +
-                                     std::string(26, ' ') + "Moooooo" "Coooooo" +
-                                     std::string(28, 'o') + "\r\nMoooooo Coooooo ooooooo ooooooo "
-                                                            "ooooooo ooooooo \r\n";
+    const std::string intervention =
+        std::string(15, ' ') + "09:07:05 - Computer setzt: " + std::string(15, ' ') +
+        "09:07:05 - Eingriff als Spieler 2 auf Position 0 \r\n" + std::string(26, ' ') +
+        "Moooooo"
+        "Coooooo" +
+        std::string(28, 'o') +
+        "\r\nMoooooo Coooooo ooooooo ooooooo "
+        "ooooooo ooooooo \r\n";
     EXPECT_TRUE(log().ends_with(intervention));
 }
 
@@ -130,7 +139,10 @@ TEST_F(GameTest, TheComputerBeginsAtOnceWhateverTheSecondPlayerSwitch) {
     random.numbers = {ScriptedRandom::forColumn(6)};
     Session& run = startWith(0, 0, 0, true);
     EXPECT_EQ(run.state().Runde, 1);
-    EXPECT_EQ(run.state().Stellung[0], "oooooo" "C" + std::string(35, 'o'));
+    EXPECT_EQ(run.state().Stellung[0],
+              "oooooo"
+              "C" +
+                  std::string(35, 'o'));
     EXPECT_EQ(run.state().Dran, Side::Mensch);
     EXPECT_TRUE(columnButtonsEnabled(run)) << "disabled for the computer, then open for the human";
     const auto& calls = run.window.calls();
@@ -184,7 +196,8 @@ TEST_F(GameTest, AGreySwitchClickedTurnsOff) {
     run.click(Control::Check2);
     EXPECT_EQ(run.window[Control::Check2].check, 0);
     EXPECT_EQ(run.window[Control::Check2].caption, "würfeln");
-    EXPECT_EQ(log(), logBefore + std::string(15, ' ') + "09:07:05 - Spielzüge werden ausgewürfelt\r\n");
+    EXPECT_EQ(log(),
+              logBefore + std::string(15, ' ') + "09:07:05 - Spielzüge werden ausgewürfelt\r\n");
 }
 
 TEST_F(GameTest, AGreyMoveModeMakesNoComputerMove) {
@@ -237,7 +250,10 @@ TEST_F(GameTest, AFailedWriteIsReportedOnceAndTheGameGoesOn) {
     run.click(Control::Command9);
     ASSERT_EQ(run.window.errors().size(), 1u);
     EXPECT_NE(run.window.errors()[0].find("\"LetztesSpiel.log\""), std::string::npos);
-    EXPECT_NE(folder.read("Datensammlung.txt").find("ooo" "M"), std::string::npos)
+    EXPECT_NE(folder.read("Datensammlung.txt")
+                  .find("ooo"
+                        "M"),
+              std::string::npos)
         << "the game was still learnt";
     EXPECT_EQ(run.state().Runde, 0) << "and the next one set up";
 }

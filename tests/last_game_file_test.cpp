@@ -20,7 +20,8 @@ TEST(LastGameFile, HeaderShowsTheSwitchesAsStartUpLeftThem) {
 
 TEST(LastGameFile, GameBlockShowsEveryPositionByRowsAndNamesTheResult) {
     const std::string position = "CMoooooMoooooo" + std::string(28, 'o');
-    const std::vector<std::string> entries = {memoryLine('-', position, 1), memoryLine('C', position, 1)};
+    const std::vector<std::string> entries = {memoryLine('-', position, 1),
+                                              memoryLine('C', position, 1)};
     const std::string row = "ooooooo";
     const std::string line = "CMooooo - Moooooo - " + row + " - " + row + " - " + row + " - " + row;
     ASSERT_EQ(line.size(), 57u);

@@ -5,7 +5,9 @@
 namespace steinfall {
 namespace {
 
-std::string position(char fill, char last = 'o') { return std::string(41, fill) + last; }
+std::string position(char fill, char last = 'o') {
+    return std::string(41, fill) + last;
+}
 
 TEST(GameMerge, MovesKnownPositionsAndAddsNewOnesInMoveOrder) {
     std::vector<std::string> entries = {

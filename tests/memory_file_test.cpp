@@ -55,11 +55,13 @@ TEST_F(MemoryFileTest, ReadersSeeDataLinesOnlyAndCreateNoFile) {
     temp.write("Datensammlung.txt", header + line('a', 1) + "\r\n" + "-ab");
     std::vector<std::string> seen;
     memory.forEachDataLine([&](MemoryLine data) { seen.emplace_back(data.text); });
-    EXPECT_EQ(seen, (std::vector<std::string>{memoryLine('-', std::string(42, 'a'), 1), "", "-ab"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{memoryLine('-', std::string(42, 'a'), 1), "", "-ab"}));
 }
 
 TEST_F(MemoryFileTest, RewriteKeepsHeaderAndOrderAndCopiesShortLines) {
-    temp.write("Datensammlung.txt", header + line('a', 1) + "\r\n" + "hand edit\r\n" + line('p', 9));
+    temp.write("Datensammlung.txt",
+               header + line('a', 1) + "\r\n" + "hand edit\r\n" + line('p', 9));
     GoodMoveReward reward(std::string(42, 'p'));
     ASSERT_TRUE(memory.rewrite(reward));
     EXPECT_EQ(content(), header + line('a', 1) + "\r\n" + "hand edit\r\n" + line('p', 4));

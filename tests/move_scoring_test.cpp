@@ -101,12 +101,20 @@ Scene randomScene(std::mt19937& random) {
         }
         std::string position = positionString(stored);
         switch (kind(random)) {
-            case 0: position = swapSides(position); break;
-            case 1: position[std::uniform_int_distribution<int>(0, 41)(random)] = 'M'; break;
-            case 2: scene.memory.push_back("-" + position.substr(0, 20)); continue;
-            default: break;
+            case 0:
+                position = swapSides(position);
+                break;
+            case 1:
+                position[std::uniform_int_distribution<int>(0, 41)(random)] = 'M';
+                break;
+            case 2:
+                scene.memory.push_back("-" + position.substr(0, 20));
+                continue;
+            default:
+                break;
         }
-        scene.memory.push_back(memoryLine('-', position, value(random) + (kind(random) == 0 ? 0.5 : 0)));
+        scene.memory.push_back(
+            memoryLine('-', position, value(random) + (kind(random) == 0 ? 0.5 : 0)));
         if (kind(random) == 0) scene.memory.push_back(scene.memory.back());
     }
     return scene;
@@ -127,11 +135,14 @@ TEST(MoveScoring, OnePassScoresExactlyAsColumnByColumn) {
 
 TEST(MoveScoring, MemoryMatchesAddOwnValuesAndSubtractExchangedOnes) {
     const Cells board = emptyBoard();
-    const std::string own = "ooC" + std::string(39, 'o');        // computer piece in column 2
+    const std::string own = "ooC" + std::string(39, 'o');          // computer piece in column 2
     const std::string exchanged = "ooooM" + std::string(37, 'o');  // column 4, sides exchanged
     const std::vector<std::string> memory = {
-        memoryLine('-', own, 3), memoryLine('C', own, 0), memoryLine('-', exchanged, 5),
-        "short", "",
+        memoryLine('-', own, 3),
+        memoryLine('C', own, 0),
+        memoryLine('-', exchanged, 5),
+        "short",
+        "",
     };
     const ScoringOutcome outcome = scoreInOnePass(board, {}, memory, 0);
     EXPECT_EQ(outcome.scores, (std::array<double, columns>{0, 0, 3, 0, -5, 0, 0}));

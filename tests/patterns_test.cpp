@@ -1,10 +1,11 @@
+#include "player/Patterns.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
 #include "board/Board.h"
-#include "player/Patterns.h"
 
 namespace steinfall {
 namespace {
@@ -37,7 +38,8 @@ TEST(PatternFile, HasTwoHeaderLinesAnd309PatternLines) {
         {264, "xxxMxxxxxMxxxxxMxxxxxCxxxxxxxxxxxxxxxxxxxx 4 "},
         {311, "xxxxxxxxxxxxxxxxxxxxCxxxxxMxxxxxMxxxxxMxxx 4 "},
     };
-    for (const auto& [number, text] : known) EXPECT_EQ(lines[number - 1], text) << "line " << number;
+    for (const auto& [number, text] : known)
+        EXPECT_EQ(lines[number - 1], text) << "line " << number;
 }
 
 // Every pattern is one computer piece with its neighbours on consecutive cells of one line of the

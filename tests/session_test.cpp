@@ -1,19 +1,20 @@
 // Whole runs of the game in a temporary folder, through the recording window, with every file
 // compared byte for byte with the files kept in tests/expected.
 
+#include "Session.h"
+
 #include <algorithm>
 
 #include "ExpectedFiles.h"
 #include "FolderWatch.h"
-#include "Session.h"
 #include "memory/MemoryLine.h"
 
 namespace steinfall {
 namespace {
 
 const std::vector<std::string> startUpFiles = {
-    "Quarlik.log",    "Quarlik.cfg",      "Datensammlung.txt", "Liesmich.txt",
-    "Anleitung.txt",  "LetztesSpiel.log", "Testbilder.txt",    "Neuerungen.txt",
+    "Quarlik.log",   "Quarlik.cfg",      "Datensammlung.txt", "Liesmich.txt",
+    "Anleitung.txt", "LetztesSpiel.log", "Testbilder.txt",    "Neuerungen.txt",
 };
 
 // A position from its pieces.
@@ -56,17 +57,18 @@ TEST_F(SessionTest, FirstStartInAnEmptyFolderWritesEveryFileInOrder) {
 // reward, an intervention, a result, a new game opened by a computed move, a draw and the exit;
 // then a second start that restores what the exit saved.
 TEST_F(SessionTest, AWholeSessionKeepsItsRecordsAndLearns) {
-    const auto at = [this](int minute, int second) { clock.time = {2026, 3, 5, 9, minute, second}; };
+    const auto at = [this](int minute, int second) {
+        clock.time = {2026, 3, 5, 9, minute, second};
+    };
     // The board before the computed move: human pieces in cells 1 and 2, the computer's in 5.
     const std::string trial0 = position({{0, 'C'}, {1, 'M'}, {2, 'M'}, {5, 'C'}});
     const std::string trial4 = position({{1, 'M'}, {2, 'M'}, {4, 'C'}, {5, 'C'}});
     const std::string trial6 = position({{1, 'M'}, {2, 'M'}, {5, 'C'}, {6, 'C'}});
-    folder.write("Datensammlung.txt", "Datensammlung.txt\r\nvon Hand\r\nangelegt\r\n" +
-                                          dataLine('-', trial0, 2) +
-                                          dataLine('M', position({{20, 'M'}}), -1) +
-                                          dataLine('-', trial6, 5) +
-                                          dataLine('C', swapSides(trial4), 30));
-    random.numbers = {ScriptedRandom::humanBegins, ScriptedRandom::forColumn(5),
+    folder.write("Datensammlung.txt",
+                 "Datensammlung.txt\r\nvon Hand\r\nangelegt\r\n" + dataLine('-', trial0, 2) +
+                     dataLine('M', position({{20, 'M'}}), -1) + dataLine('-', trial6, 5) +
+                     dataLine('C', swapSides(trial4), 30));
+    random.numbers = {ScriptedRandom::humanBegins,  ScriptedRandom::forColumn(5),
                       ScriptedRandom::forColumn(3), ScriptedRandom::computerBegins,
                       ScriptedRandom::forColumn(4), ScriptedRandom::humanBegins};
     Session& run = start();
@@ -108,7 +110,8 @@ TEST_F(SessionTest, AWholeSessionKeepsItsRecordsAndLearns) {
     run.click(Control::Command1);
     EXPECT_TRUE(run.window.ended());
     EXPECT_TRUE(run.window.errors().empty());
-    for (const char* name : {"Quarlik.log", "Quarlik.cfg", "Datensammlung.txt", "LetztesSpiel.log"}) {
+    for (const char* name :
+         {"Quarlik.log", "Quarlik.cfg", "Datensammlung.txt", "LetztesSpiel.log"}) {
         expectSameFile(folder, "session", name);
     }
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "files/Settings.h"
+
+#include <gtest/gtest.h>
 
 namespace steinfall {
 namespace {
@@ -12,7 +12,7 @@ TEST(Settings, WritesSevenLinesOfNumberItems) {
 
 TEST(Settings, ReadBackWhatWasWritten) {
     const std::vector<std::string> lines = {"Quarlik.cfg", "-----------", "-1440 ", " 2400.5 ",
-                                            " 1 ", " 0 ", " 2 ", "ignored"};
+                                            " 1 ",         " 0 ",         " 2 ",    "ignored"};
     const Settings settings = parseSettings(lines);
     EXPECT_EQ(settings.position.left, -1440);
     EXPECT_EQ(settings.position.top, 2400.5);
@@ -29,7 +29,8 @@ TEST(Settings, MissingLinesAndOddNumbersTurnSwitchesOff) {
     const struct {
         double number;
         int state;
-    } cases[] = {{0.4, 0}, {0.5, 0}, {0.6, 1}, {1.5, 2}, {2.5, 2}, {2.6, 0}, {3, 0}, {-1, 0}, {-0.4, 0}};
+    } cases[] = {{0.4, 0}, {0.5, 0}, {0.6, 1}, {1.5, 2}, {2.5, 2},
+                 {2.6, 0}, {3, 0},   {-1, 0},  {-0.4, 0}};
     for (const auto& c : cases) EXPECT_EQ(switchState(c.number), c.state) << c.number;
 }
 

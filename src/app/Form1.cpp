@@ -48,7 +48,9 @@ Form1::Form1(Window& window, const Clock& clock, RandomSource& random,
     window_.setEventHandler(*this);
 }
 
-std::string Form1::version() const { return Melder.substr(Melder.size() - 4); }
+std::string Form1::version() const {
+    return Melder.substr(Melder.size() - 4);
+}
 
 void Form1::startUp() {
     ++handlerDepth_;
@@ -73,10 +75,9 @@ void Form1::startUp() {
     }
     --handlerDepth_;
     if (folder_.hasProblems()) {
-        window_.showError("STEINFALL kann in seinem Ordner \"" +
-                          utf8ToWindows1252(folder_.path().string()) +
-                          "\" nicht arbeiten und wird beendet.\n\n" +
-                          joinLines(folder_.takeProblems()));
+        window_.showError(
+            "STEINFALL kann in seinem Ordner \"" + utf8ToWindows1252(folder_.path().string()) +
+            "\" nicht arbeiten und wird beendet.\n\n" + joinLines(folder_.takeProblems()));
         window_.endProgram();
     }
 }
@@ -88,14 +89,29 @@ void Form1::clicked(Control control) {
         return;
     }
     switch (control) {
-        case Control::Label1: Computerzug(); break;
-        case Control::Label2: resultDeclared(Result::ComputerWins); break;
-        case Control::Label3: resultDeclared(Result::HumanWins); break;
-        case Control::Label4: resultDeclared(Result::Draw); break;
-        case Control::Label7: goodMoveClicked(); break;
-        case Control::Command9: newGameClicked(); break;
-        case Control::Command1: exitClicked(); break;
-        default: break;  // the other controls take no clicks that mean anything
+        case Control::Label1:
+            Computerzug();
+            break;
+        case Control::Label2:
+            resultDeclared(Result::ComputerWins);
+            break;
+        case Control::Label3:
+            resultDeclared(Result::HumanWins);
+            break;
+        case Control::Label4:
+            resultDeclared(Result::Draw);
+            break;
+        case Control::Label7:
+            goodMoveClicked();
+            break;
+        case Control::Command9:
+            newGameClicked();
+            break;
+        case Control::Command1:
+            exitClicked();
+            break;
+        default:
+            break;  // the other controls take no clicks that mean anything
     }
 }
 

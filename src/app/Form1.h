@@ -20,18 +20,18 @@ class RandomSource;
 
 // The game's module state: everything a run remembers between two events.
 struct Form1State {
-    Cells Feld = emptyBoard();      // the board of the current game
-    Cells Testfeld = emptyBoard();  // scratch board of the computed move
+    Cells Feld = emptyBoard();                    // the board of the current game
+    Cells Testfeld = emptyBoard();                // scratch board of the computed move
     std::array<std::string, cellCount> Stellung;  // entry k: the position after move k + 1
-    int Runde = 0;                 // moves made in the current game
-    Side Dran = Side::Mensch;      // the side on turn
-    int Spalte = 0;                // column of the move about to be made
-    bool Logon = false;            // the move about to be made is a person's for the computer
-    int Spieler = 1;               // the side that began: 1 human, 2 computer
-    Colour Farbe = Colour::Yellow;                 // colour of the side on turn
-    Colour Farbe1 = Colour::LightBlue;             // the board
-    Colour Farbe2 = Colour::LightRed;              // the computer's side
-    Colour Farbe3 = Colour::Yellow;                // the human side
+    int Runde = 0;                                // moves made in the current game
+    Side Dran = Side::Mensch;                     // the side on turn
+    int Spalte = 0;                               // column of the move about to be made
+    bool Logon = false;                 // the move about to be made is a person's for the computer
+    int Spieler = 1;                    // the side that began: 1 human, 2 computer
+    Colour Farbe = Colour::Yellow;      // colour of the side on turn
+    Colour Farbe1 = Colour::LightBlue;  // the board
+    Colour Farbe2 = Colour::LightRed;   // the computer's side
+    Colour Farbe3 = Colour::Yellow;     // the human side
     std::array<double, columns> Wertung{};  // column scores of the last computed move
     double MiniWert = 0;                    // lowest value seen in the memory
     char Gewinner = '-';                    // declared winner: "C", "M" or "-"

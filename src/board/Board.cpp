@@ -5,7 +5,9 @@
 
 namespace steinfall {
 
-std::string_view nameOf(Side side) { return side == Side::Computer ? "Computer" : "Mensch"; }
+std::string_view nameOf(Side side) {
+    return side == Side::Computer ? "Computer" : "Mensch";
+}
 
 Cells emptyBoard() {
     Cells cells;
@@ -29,7 +31,9 @@ int fillHeight(const Cells& cells, int column) {
     return height;
 }
 
-bool isFull(const Cells& cells, int column) { return fillHeight(cells, column) == rows; }
+bool isFull(const Cells& cells, int column) {
+    return fillHeight(cells, column) == rows;
+}
 
 std::string_view rowGroup(std::string_view position, int row) {
     assert(row >= 0 && row < rows);

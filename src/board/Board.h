@@ -11,7 +11,9 @@ inline constexpr int rows = 6;
 inline constexpr int cellCount = columns * rows;
 
 // A cell is addressed by column + 7 * row, row 0 at the bottom, column 0 at the left.
-constexpr int cellIndex(int column, int row) { return column + columns * row; }
+constexpr int cellIndex(int column, int row) {
+    return column + columns * row;
+}
 
 enum class Side { Computer, Mensch };
 
@@ -20,8 +22,12 @@ enum class Cell : char { Empty = 'o', Computer = 'C', Mensch = 'M' };
 
 using Cells = std::array<Cell, cellCount>;
 
-constexpr Cell pieceOf(Side side) { return side == Side::Computer ? Cell::Computer : Cell::Mensch; }
-constexpr Side otherSide(Side side) { return side == Side::Computer ? Side::Mensch : Side::Computer; }
+constexpr Cell pieceOf(Side side) {
+    return side == Side::Computer ? Cell::Computer : Cell::Mensch;
+}
+constexpr Side otherSide(Side side) {
+    return side == Side::Computer ? Side::Mensch : Side::Computer;
+}
 
 // "Computer" or "Mensch".
 std::string_view nameOf(Side side);

@@ -1,7 +1,7 @@
 // Setting up a new game.
 
-#include "app/Form1.h"
 #include "app/Clock.h"
+#include "app/Form1.h"
 #include "app/Random.h"
 #include "board/BoardDrawing.h"
 #include "ui/Switches.h"
@@ -55,7 +55,8 @@ void Form1::Spielbeginn() {
     window_.setBackColour(Control::Label3, Farbe3);
     window_.setBackColour(Control::Label4, Colour::Grey);
     window_.setTextColour(Control::Label4, Colour::White);
-    for (const ResultButton& button : resultButtons) window_.setCaption(button.label, button.caption);
+    for (const ResultButton& button : resultButtons)
+        window_.setCaption(button.label, button.caption);
 
     if (Dran == Side::Computer) Computerzug();
     for (const ResultButton& button : resultButtons) window_.setShown(button.label, true);

@@ -14,7 +14,8 @@ const std::string indent26(26, ' ');
 
 std::string_view switchText(Control checkBox, bool on) {
     switch (checkBox) {
-        case Control::Check1: return on ? " - 2. Spieler möglich" : " - 2. Spieler inaktiv";
+        case Control::Check1:
+            return on ? " - 2. Spieler möglich" : " - 2. Spieler inaktiv";
         case Control::Check2:
             return on ? " - Spielzüge werden berechnet" : " - Spielzüge werden ausgewürfelt";
         default:
@@ -23,9 +24,13 @@ std::string_view switchText(Control checkBox, bool on) {
 }
 }  // namespace
 
-void ActivityLog::append(const std::string& bytes) { folder_.append(fileNames::activityLog, bytes); }
+void ActivityLog::append(const std::string& bytes) {
+    folder_.append(fileNames::activityLog, bytes);
+}
 
-std::string ActivityLog::timed() const { return indent15 + timeText(clock_.now()); }
+std::string ActivityLog::timed() const {
+    return indent15 + timeText(clock_.now());
+}
 
 void ActivityLog::writeHeader(std::string_view date) {
     folder_.replace(fileNames::activityLog,
@@ -97,6 +102,8 @@ void ActivityLog::writeGoodMove(std::string_view position) {
     append(timed() + " - Guter Zug\r\n" + indent26 + std::string(position) + "\r\n");
 }
 
-void ActivityLog::writeEnd() { append(indent15 + "Programmende\r\n\r\n"); }
+void ActivityLog::writeEnd() {
+    append(indent15 + "Programmende\r\n\r\n");
+}
 
 }  // namespace steinfall

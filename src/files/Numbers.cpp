@@ -13,10 +13,14 @@ std::string valueText(double number) {
     return (number < 0 ? "-" : " ") + std::string(digits, result.ptr);
 }
 
-std::string numberItem(double number) { return valueText(number) + ' '; }
+std::string numberItem(double number) {
+    return valueText(number) + ' ';
+}
 
 double leadingNumber(std::string_view text) {
-    const auto isDigit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    const auto isDigit = [&](std::size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
     std::size_t at = 0;
     while (at < text.size() && text[at] == ' ') ++at;
     const bool negative = at < text.size() && text[at] == '-';

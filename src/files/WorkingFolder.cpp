@@ -17,10 +17,14 @@ namespace {
 
 std::string_view verbOf(FileAction action) {
     switch (action) {
-        case FileAction::Read: return "gelesen";
-        case FileAction::Write: return "geschrieben";
-        case FileAction::Rename: return "umbenannt";
-        case FileAction::Remove: return "gelöscht";
+        case FileAction::Read:
+            return "gelesen";
+        case FileAction::Write:
+            return "geschrieben";
+        case FileAction::Rename:
+            return "umbenannt";
+        case FileAction::Remove:
+            return "gelöscht";
     }
     return "bearbeitet";
 }
@@ -28,13 +32,19 @@ std::string_view verbOf(FileAction action) {
 std::string reasonOf(int error) {
     switch (error) {
         case EACCES:
-        case EPERM: return "keine Berechtigung";
-        case EROFS: return "der Datenträger ist schreibgeschützt";
+        case EPERM:
+            return "keine Berechtigung";
+        case EROFS:
+            return "der Datenträger ist schreibgeschützt";
         case ENOSPC:
-        case EDQUOT: return "der Datenträger ist voll";
-        case ENOENT: return "Datei oder Ordner fehlt";
-        case EISDIR: return "an ihrer Stelle steht ein Ordner";
-        default: return "Systemfehler " + std::to_string(error);
+        case EDQUOT:
+            return "der Datenträger ist voll";
+        case ENOENT:
+            return "Datei oder Ordner fehlt";
+        case EISDIR:
+            return "an ihrer Stelle steht ein Ordner";
+        default:
+            return "Systemfehler " + std::to_string(error);
     }
 }
 
@@ -42,7 +52,9 @@ std::string reasonOf(int error) {
 
 WorkingFolder::WorkingFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-std::filesystem::path WorkingFolder::pathOf(std::string_view name) const { return folder_ / name; }
+std::filesystem::path WorkingFolder::pathOf(std::string_view name) const {
+    return folder_ / name;
+}
 
 bool WorkingFolder::exists(std::string_view name) const {
     struct stat info {};
@@ -155,6 +167,8 @@ void WorkingFolder::report(std::string_view name, FileAction action, int error) 
     }
 }
 
-std::vector<std::string> WorkingFolder::takeProblems() { return std::exchange(problems_, {}); }
+std::vector<std::string> WorkingFolder::takeProblems() {
+    return std::exchange(problems_, {});
+}
 
 }  // namespace steinfall

@@ -8,12 +8,15 @@ namespace steinfall {
 namespace {
 const std::string dashes57(57, '-');
 
-std::string_view activeText(int state) { return state == 1 ? "aktiv" : "nicht aktiv"; }
+std::string_view activeText(int state) {
+    return state == 1 ? "aktiv" : "nicht aktiv";
+}
 
 // The row groups of the entry's characters 2 to 43, joined by " - ". A short entry gives short
 // or empty groups.
 std::string positionLine(std::string_view entry) {
-    const std::string_view position = entry.substr(std::min<std::size_t>(1, entry.size()), cellCount);
+    const std::string_view position =
+        entry.substr(std::min<std::size_t>(1, entry.size()), cellCount);
     std::string line;
     for (int row = 0; row < rows; ++row) {
         if (row > 0) line += " - ";
@@ -24,9 +27,12 @@ std::string positionLine(std::string_view entry) {
 
 std::string_view endOfGameText(char winner) {
     switch (winner) {
-        case 'C': return " - Computer gewinnt nach";
-        case 'M': return " - Spieler gewinnt nach";
-        default: return " - Remis nach";
+        case 'C':
+            return " - Computer gewinnt nach";
+        case 'M':
+            return " - Spieler gewinnt nach";
+        default:
+            return " - Remis nach";
     }
 }
 }  // namespace

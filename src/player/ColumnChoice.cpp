@@ -17,8 +17,9 @@ int rollColumn(RandomSource& random, const ColumnScores& scores, int movesMade,
                const OpenColumns& open) {
     for (int tries = 1;; ++tries) {
         const int column = static_cast<int>(columns * random.next());
-        const bool accepted = movesMade < movesAcceptingAnyColumn ||
-                              (open[column] && (scores[column] >= 0 || tries > triesBeforeAnyScoreWill));
+        const bool accepted =
+            movesMade < movesAcceptingAnyColumn ||
+            (open[column] && (scores[column] >= 0 || tries > triesBeforeAnyScoreWill));
         if (accepted) return column;
     }
 }

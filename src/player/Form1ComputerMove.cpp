@@ -15,9 +15,14 @@ void Form1::Computerzug() {
     const OpenColumns open = openColumns();
     if (std::none_of(open.begin(), open.end(), [](bool isOpen) { return isOpen; })) return;
     switch (window_.checkState(Control::Check2)) {
-        case 0: Spalte = rollColumn(random_, Wertung, Runde, open); break;
-        case 1: Spalte = computeColumn(open); break;
-        default: return;  // the grey state chooses neither way
+        case 0:
+            Spalte = rollColumn(random_, Wertung, Runde, open);
+            break;
+        case 1:
+            Spalte = computeColumn(open);
+            break;
+        default:
+            return;  // the grey state chooses neither way
     }
     setzen();
 }
@@ -25,7 +30,8 @@ void Form1::Computerzug() {
 // A full column's button is hidden.
 OpenColumns Form1::openColumns() const {
     OpenColumns open;
-    for (int column = 0; column < columns; ++column) open[column] = window_.isShown(columnButtons[column]);
+    for (int column = 0; column < columns; ++column)
+        open[column] = window_.isShown(columnButtons[column]);
     return open;
 }
 
@@ -37,9 +43,15 @@ int Form1::computeColumn(const OpenColumns& open) {
     const ScoringOutcome outcome = scoring.finish(MiniWert);
     for (const ScoringRecord& record : outcome.records) {
         switch (record.kind) {
-            case RecordKind::PatternHit: log_.writePatternHit(record.text); break;
-            case RecordKind::OwnMaster: log_.writeOwnMaster(record.text); break;
-            case RecordKind::OpponentMaster: log_.writeOpponentMaster(record.text); break;
+            case RecordKind::PatternHit:
+                log_.writePatternHit(record.text);
+                break;
+            case RecordKind::OwnMaster:
+                log_.writeOwnMaster(record.text);
+                break;
+            case RecordKind::OpponentMaster:
+                log_.writeOpponentMaster(record.text);
+                break;
         }
     }
     Testfeld = scoring.lastTrialBoard();

@@ -79,7 +79,8 @@ void MoveScoring::addMemoryLine(MemoryLine line) {
         return;
     }
     const int swappedCell = onlyDifference(*stored, swappedPosition_);
-    if (swappedCell >= 0 && columnDroppingInto_[swappedCell] >= 0 && (*stored)[swappedCell] == other) {
+    if (swappedCell >= 0 && columnDroppingInto_[swappedCell] >= 0 &&
+        (*stored)[swappedCell] == other) {
         addMatch(trials_[columnDroppingInto_[swappedCell]], RecordKind::OpponentMaster,
                  -line.value());
     }

@@ -21,7 +21,7 @@ struct ScoringRecord {
 
 struct ScoringOutcome {
     std::array<double, columns> scores{};
-    double lowest = 0;  // MiniWert after the move's scoring
+    double lowest = 0;                   // MiniWert after the move's scoring
     std::vector<ScoringRecord> records;  // column by column, in file order within a column
 };
 

@@ -20,7 +20,7 @@ std::string patternLine(std::string_view letters, int column, int row, int dColu
 }
 
 constexpr std::array<std::string_view, 8> horizontal = {"CMM",  "MMC",  "CMMM", "MCMM",
-                                                         "MMCM", "MMMC", "CMMo", "oMMC"};
+                                                        "MMCM", "MMMC", "CMMo", "oMMC"};
 // Read from the lowest cell upwards.
 constexpr std::array<std::string_view, 4> diagonal = {"MMMC", "MMCM", "MCMM", "CMMM"};
 
@@ -30,20 +30,24 @@ std::vector<std::string> patternLines() {
     std::vector<std::string> lines;
     for (int row = 0; row < rows; ++row) {
         for (int start = 0; start < 4; ++start) {
-            for (const auto letters : horizontal) lines.push_back(patternLine(letters, start, row, 1, 0));
+            for (const auto letters : horizontal)
+                lines.push_back(patternLine(letters, start, row, 1, 0));
         }
     }
     for (int column = 0; column < columns; ++column) {
-        for (int base = 0; base < 3; ++base) lines.push_back(patternLine("MMMC", column, base, 0, 1));
+        for (int base = 0; base < 3; ++base)
+            lines.push_back(patternLine("MMMC", column, base, 0, 1));
     }
     for (int start = 0; start < 4; ++start) {
         for (const auto letters : diagonal) {
-            for (int base = 0; base < 3; ++base) lines.push_back(patternLine(letters, start, base, 1, 1));
+            for (int base = 0; base < 3; ++base)
+                lines.push_back(patternLine(letters, start, base, 1, 1));
         }
     }
     for (int lowest = 3; lowest < columns; ++lowest) {
         for (const auto letters : diagonal) {
-            for (int base = 0; base < 3; ++base) lines.push_back(patternLine(letters, lowest, base, -1, 1));
+            for (int base = 0; base < 3; ++base)
+                lines.push_back(patternLine(letters, lowest, base, -1, 1));
         }
     }
     return lines;
