@@ -68,24 +68,26 @@ void RecordingWindow::setTextColour(Control control, Colour colour) {
     record(control, "setTextColour", number(colour));
 }
 
+void RecordingWindow::setMeasure(Control control, int ControlState::*measure,
+                                 std::string_view operation, int twips) {
+    at(control).*measure = twips;
+    record(control, operation, std::to_string(twips));
+}
+
 void RecordingWindow::setLeft(Control control, int twips) {
-    at(control).left = twips;
-    record(control, "setLeft", std::to_string(twips));
+    setMeasure(control, &ControlState::left, "setLeft", twips);
 }
 
 void RecordingWindow::setTop(Control control, int twips) {
-    at(control).top = twips;
-    record(control, "setTop", std::to_string(twips));
+    setMeasure(control, &ControlState::top, "setTop", twips);
 }
 
 void RecordingWindow::setWidth(Control control, int twips) {
-    at(control).width = twips;
-    record(control, "setWidth", std::to_string(twips));
+    setMeasure(control, &ControlState::width, "setWidth", twips);
 }
 
 void RecordingWindow::setHeight(Control control, int twips) {
-    at(control).height = twips;
-    record(control, "setHeight", std::to_string(twips));
+    setMeasure(control, &ControlState::height, "setHeight", twips);
 }
 
 void RecordingWindow::setPosition(ScreenPosition position) {

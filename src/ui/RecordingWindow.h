@@ -61,6 +61,8 @@ public:
 private:
     ControlState& at(Control control) { return controls_[static_cast<int>(control)]; }
     void record(Control control, std::string_view operation, const std::string& value);
+    void setMeasure(Control control, int ControlState::*measure, std::string_view operation,
+                    int twips);
     void draw(std::string call);
 
     std::array<ControlState, controlCount> controls_;
