@@ -1,0 +1,99 @@
+#include "ui/BoardSurface.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include "ui/Twips.h"
+
+namespace steinfall {
+
+namespace {
+constexpr int penPixels = 10;
+}  // namespace
+
+BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {}
+
+void BoardSurface::clear() {
+    fitDrawingToSize();
+    drawing_.fill(palette().color(backgroundRole()));
+    update();
+}
+
+void BoardSurface::drawFilledBox(int left, int top, int right, int bottom, const QColor& colour) {
+    draw(colour, colour, [&](QPainter& painter) {
+        painter.drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+    });
+}
+
+void BoardSurface::drawCircle(int centreX, int centreY, int radius, const QColor& outline) {
+    draw(outline, Qt::black, [&](QPainter& painter) {
+        painter.drawEllipse(QPointF(centreX, centreY), radius, radius);
+    });
+}
+
+void BoardSurface::draw(const QColor& outline, const QColor& fill,
+                        const std::function<void(QPainter&)>& shape) {
+    fitDrawingToSize();
+    QPainter painter(&drawing_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);
+    painter.setPen(
+        QPen(outline, penPixels * twipsPerPixel, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(fill);
+    shape(painter);
+    update();
+}
+
+// The backing image follows the surface's size and the screen's pixel ratio, keeping what is
+// drawn. The game resizes the surface before the window is first shown, so this cannot wait for
+// a resize event.
+void BoardSurface::fitDrawingToSize() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (drawing_.size() == pixels && drawing_.devicePixelRatio() == ratio) return;
+    QImage fitted(pixels, QImage::Format_RGB32);
+    fitted.setDevicePixelRatio(ratio);
+    fitted.fill(palette().color(backgroundRole()));
+    QPainter(&fitted).drawImage(0, 0, drawing_);
+    drawing_ = std::move(fitted);
+}
+
+void BoardSurface::paintEvent(QPaintEvent*) {
+    fitDrawingToSize();
+    QPainter(this).drawImage(0, 0, drawing_);
+}
+
+// Pressing the mouse on the surface and moving it drags an outline of the surface. Nothing takes
+// the drop, so nothing changes.
+void BoardSurface::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) dragStart_ = event->position().toPoint();
+}
+
+void BoardSurface::mouseMoveEvent(QMouseEvent* event) {
+    const bool dragging = (event->buttons() & Qt::LeftButton) &&
+                          (event->position().toPoint() - dragStart_).manhattanLength() >=
+                              QApplication::startDragDistance();
+    if (dragging) dragOutline();
+}
+
+void BoardSurface::dragOutline() {
+    QPixmap outline(size() * devicePixelRatioF());
+    outline.setDevicePixelRatio(devicePixelRatioF());
+    outline.fill(Qt::transparent);
+    QPainter painter(&outline);
+    painter.setPen(QPen(Qt::gray, 2, Qt::DashLine));
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    painter.end();
+
+    auto* drag = new QDrag(this);
+    drag->setMimeData(new QMimeData);
+    drag->setPixmap(outline);
+    drag->setHotSpot(dragStart_);
+    drag->exec(Qt::MoveAction);
+}
+
+}  // namespace steinfall

@@ -1,0 +1,272 @@
+#include "ui/QtWindow.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <algorithm>
+#include <cassert>
+
+#include "files/Windows1252.h"
+#include "ui/BoardSurface.h"
+#include "ui/ClickableLabel.h"
+#include "ui/FormWidget.h"
+#include "ui/GameIcon.h"
+#include "ui/Layout.h"
+#include "ui/ThreeStateCheckBox.h"
+#include "ui/Twips.h"
+
+namespace steinfall {
+
+namespace {
+constexpr std::size_t indexOf(Control control) {
+    return static_cast<std::size_t>(control);
+}
+
+// The game's check-box states 0, 1 and 2 in Qt's terms.
+constexpr std::array<Qt::CheckState, 3> qtCheckStates = {Qt::Unchecked, Qt::Checked,
+                                                         Qt::PartiallyChecked};
+
+QColor qtColourOf(Colour colour) {
+    const Rgb rgb = rgbOf(colour);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QString qtNameOf(Control control) {
+    return QString::fromLatin1(nameOf(control));
+}
+
+QString qtTextOf(std::string_view windows1252) {
+    return QString::fromStdString(windows1252ToUtf8(windows1252));
+}
+
+Qt::Alignment qtAlignmentOf(Alignment alignment) {
+    return (alignment == Alignment::Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop;
+}
+
+// A disabled control keeps its background but shows its text greyed, so text colours apply only
+// to the enabled groups.
+constexpr std::initializer_list<QPalette::ColorGroup> enabledGroups = {QPalette::Active,
+                                                                       QPalette::Inactive};
+constexpr std::initializer_list<QPalette::ColorGroup> allGroups = {
+    QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+void setPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour,
+                      std::initializer_list<QPalette::ColorGroup> groups) {
+    QPalette palette = widget.palette();
+    for (const QPalette::ColorGroup group : groups) palette.setColor(group, role, colour);
+    widget.setPalette(palette);
+}
+}  // namespace
+
+QtWindow::QtWindow()
+    : form_(std::make_unique<FormWidget>(
+          QSize(pixelsOf(innerWidthTwips), pixelsOf(innerHeightTwips)))) {
+    widgets_[indexOf(Control::Form1)] = form_.get();
+    form_->setObjectName(qtNameOf(Control::Form1));
+    form_->setWindowIcon(QPixmap::fromImage(gameIcon()));
+    setCaption(Control::Form1, std::string(initialTitle));
+    setBackColour(Control::Form1, Colour::WindowBackground);
+    setTextColour(Control::Form1, Colour::WindowText);
+    // Greyed captions in the palette's grey stay readable on every colour the labels take.
+    setPaletteColour(*form_, QPalette::WindowText, qtColourOf(Colour::Grey), {QPalette::Disabled});
+    createControls();
+    QObject::connect(form_.get(), &FormWidget::digitPressed,
+                     [this](int digit) { digitPressed(digit); });
+}
+
+QtWindow::~QtWindow() = default;
+
+void QtWindow::createControls() {
+    for (const ControlLayout& layout : initialLayout) {
+        QWidget* widget = createControl(layout.control);
+        widget->setObjectName(qtNameOf(layout.control));
+        widgets_[indexOf(layout.control)] = widget;
+        placements_[indexOf(layout.control)] = {layout.left, layout.top, layout.width,
+                                                layout.height};
+        place(layout.control);
+        setCaption(layout.control, std::string(layout.caption));
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setAlignment(qtAlignmentOf(layout.alignment));
+        }
+        widget->setVisible(layout.shown);
+    }
+    // Labels lie beneath everything else: the exit button covers "Guter Zug" where both are shown.
+    for (QWidget* widget : widgets_) {
+        if (widget != form_.get() && !qobject_cast<QLabel*>(widget)) widget->raise();
+    }
+}
+
+QWidget* QtWindow::createControl(Control control) {
+    QWidget* parent = form_.get();
+    switch (kindOf(control)) {
+        case ControlKind::Surface:
+            return new BoardSurface(parent);
+        case ControlKind::PushButton: {
+            auto* button = new QPushButton(parent);
+            QObject::connect(button, &QPushButton::clicked, [this, control] { clicked(control); });
+            return button;
+        }
+        case ControlKind::Label: {
+            auto* label = new ClickableLabel(parent);
+            QObject::connect(label, &ClickableLabel::clicked,
+                             [this, control] { clicked(control); });
+            return label;
+        }
+        case ControlKind::CheckBox: {
+            auto* checkBox = new ThreeStateCheckBox(parent);
+            QObject::connect(checkBox, &QCheckBox::stateChanged,
+                             [this, control] { checkChanged(control); });
+            return checkBox;
+        }
+        case ControlKind::Window:
+            break;
+    }
+    assert(false && "the window itself is no control of its own");
+    return nullptr;
+}
+
+void QtWindow::show() {
+    form_->show();
+}
+
+QWidget& QtWindow::widget(Control control) const {
+    return *widgets_[indexOf(control)];
+}
+
+BoardSurface& QtWindow::surface() const {
+    return static_cast<BoardSurface&>(widget(Control::Bild1));
+}
+
+void QtWindow::clicked(Control control) {
+    if (events_ != nullptr && !ended_) events_->clicked(control);
+}
+
+void QtWindow::checkChanged(Control checkBox) {
+    if (events_ != nullptr && !ended_) events_->checkChanged(checkBox);
+}
+
+void QtWindow::digitPressed(int digit) {
+    const Control button = columnButtons[static_cast<std::size_t>(digit)];
+    if (isShown(button)) static_cast<QPushButton&>(widget(button)).click();
+}
+
+void QtWindow::setShown(Control control, bool shown) {
+    widget(control).setVisible(shown);
+}
+
+bool QtWindow::isShown(Control control) const {
+    return !widget(control).isHidden();
+}
+
+void QtWindow::setEnabled(Control control, bool enabled) {
+    widget(control).setEnabled(enabled);
+}
+
+void QtWindow::setCaption(Control control, const std::string& caption) {
+    QWidget& target = widget(control);
+    const QString text = qtTextOf(caption);
+    if (control == Control::Form1) {
+        target.setWindowTitle(text);
+    } else if (auto* label = qobject_cast<ClickableLabel*>(&target)) {
+        label->setCaption(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&target)) {
+        button->setText(text);
+    }
+}
+
+void QtWindow::setBackColour(Control control, Colour colour) {
+    QWidget& target = widget(control);
+    setPaletteColour(target, target.backgroundRole(), qtColourOf(colour), allGroups);
+    target.setAutoFillBackground(true);
+}
+
+void QtWindow::setTextColour(Control control, Colour colour) {
+    QWidget& target = widget(control);
+    setPaletteColour(target, target.foregroundRole(), qtColourOf(colour), enabledGroups);
+}
+
+void QtWindow::setLeft(Control control, int twips) {
+    changePlacement(control, &Placement::left, twips);
+}
+
+void QtWindow::setTop(Control control, int twips) {
+    changePlacement(control, &Placement::top, twips);
+}
+
+void QtWindow::setWidth(Control control, int twips) {
+    changePlacement(control, &Placement::width, twips);
+}
+
+void QtWindow::setHeight(Control control, int twips) {
+    changePlacement(control, &Placement::height, twips);
+}
+
+void QtWindow::changePlacement(Control control, int Placement::*measure, int twips) {
+    placements_[indexOf(control)].*measure = twips;
+    place(control);
+}
+
+// Edges are rounded to whole pixels, not sizes, so controls laid side by side in twips stay so.
+// The window keeps its fixed size; its place on the screen is set through setPosition.
+void QtWindow::place(Control control) {
+    if (control == Control::Form1) return;
+    const Placement& twips = placements_[indexOf(control)];
+    const int left = pixelsOf(twips.left);
+    const int top = pixelsOf(twips.top);
+    widget(control).setGeometry(left, top, pixelsOf(twips.left + twips.width) - left,
+                                pixelsOf(twips.top + twips.height) - top);
+}
+
+ScreenPosition QtWindow::position() const {
+    const QPoint topLeft = form_->pos();
+    return {twipsOf(topLeft.x()), twipsOf(topLeft.y())};
+}
+
+// A position off every screen, say from a screen since removed, leaves the window where the
+// window system places new windows.
+void QtWindow::setPosition(ScreenPosition position) {
+    const QPoint topLeft(pixelsOf(position.left), pixelsOf(position.top));
+    if (QGuiApplication::screenAt(topLeft) != nullptr) form_->move(topLeft);
+}
+
+int QtWindow::checkState(Control checkBox) const {
+    const Qt::CheckState state = static_cast<QCheckBox&>(widget(checkBox)).checkState();
+    return static_cast<int>(std::find(qtCheckStates.begin(), qtCheckStates.end(), state) -
+                            qtCheckStates.begin());
+}
+
+// QCheckBox reports a change of state, and only a change, at once: the game's change handler
+// runs before this returns, as after a click.
+void QtWindow::setCheckState(Control checkBox, int state) {
+    assert(state >= 0 && state < static_cast<int>(qtCheckStates.size()));
+    static_cast<QCheckBox&>(widget(checkBox))
+        .setCheckState(qtCheckStates[static_cast<std::size_t>(state)]);
+}
+
+void QtWindow::clearSurface() {
+    surface().clear();
+}
+
+void QtWindow::drawFilledBox(int left, int top, int right, int bottom, Colour colour) {
+    surface().drawFilledBox(left, top, right, bottom, qtColourOf(colour));
+}
+
+void QtWindow::drawCircle(int centreX, int centreY, int radius, Colour outline) {
+    surface().drawCircle(centreX, centreY, radius, qtColourOf(outline));
+}
+
+void QtWindow::showError(const std::string& message) {
+    QWidget* parent = form_->isVisible() ? form_.get() : nullptr;
+    QMessageBox box(QMessageBox::Warning, "STEINFALL", qtTextOf(message), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+// Closing the only window ends Qt's event loop. During start-up the loop has not begun, and
+// main asks ended() before starting it.
+void QtWindow::endProgram() {
+    ended_ = true;
+    form_->closeForGood();
+}
+
+}  // namespace steinfall

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "ui/Window.h"
+
+class QWidget;
+
+namespace steinfall {
+
+class BoardSurface;
+class FormWidget;
+
+// The game's window with Qt Widgets: the layout's 21 controls on a fixed window. It forwards
+// clicks, keys and check-box changes to the game and draws what the game asks for; the game's
+// rules stay in the engine.
+class QtWindow final : public Window {
+public:
+    QtWindow();
+    ~QtWindow() override;
+    QtWindow(const QtWindow&) = delete;
+    QtWindow& operator=(const QtWindow&) = delete;
+
+    void show();
+    // Whether the game has ended the program; it may do so during start-up, before any show().
+    bool ended() const { return ended_; }
+    QWidget& widget(Control control) const;
+
+    void setEventHandler(WindowEvents& events) override { events_ = &events; }
+    void setShown(Control control, bool shown) override;
+    bool isShown(Control control) const override;
+    void setEnabled(Control control, bool enabled) override;
+    void setCaption(Control control, const std::string& caption) override;
+    void setBackColour(Control control, Colour colour) override;
+    void setTextColour(Control control, Colour colour) override;
+    void setLeft(Control control, int twips) override;
+    void setTop(Control control, int twips) override;
+    void setWidth(Control control, int twips) override;
+    void setHeight(Control control, int twips) override;
+    ScreenPosition position() const override;
+    void setPosition(ScreenPosition position) override;
+    int checkState(Control checkBox) const override;
+    void setCheckState(Control checkBox, int state) override;
+    void clearSurface() override;
+    void drawFilledBox(int left, int top, int right, int bottom, Colour colour) override;
+    void drawCircle(int centreX, int centreY, int radius, Colour outline) override;
+    void showError(const std::string& message) override;
+    void endProgram() override;
+
+private:
+    struct Placement {
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+
+    void createControls();
+    QWidget* createControl(Control control);
+    void changePlacement(Control control, int Placement::*measure, int twips);
+    void place(Control control);
+    void clicked(Control control);
+    void checkChanged(Control checkBox);
+    void digitPressed(int digit);
+    BoardSurface& surface() const;
+
+    std::unique_ptr<FormWidget> form_;
+    std::array<QWidget*, controlCount> widgets_{};
+    std::array<Placement, controlCount> placements_{};
+    WindowEvents* events_ = nullptr;
+    bool ended_ = false;
+};
+
+}  // namespace steinfall

@@ -1,0 +1,13 @@
+#include "ui/ThreeStateCheckBox.h"
+
+namespace steinfall {
+
+ThreeStateCheckBox::ThreeStateCheckBox(QWidget* parent) : QCheckBox(parent) {
+    setTristate(true);
+}
+
+void ThreeStateCheckBox::nextCheckState() {
+    setCheckState(checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+}
+
+}  // namespace steinfall
