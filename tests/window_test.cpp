@@ -1,0 +1,575 @@
+// The real window on Qt's offscreen platform: its widgets are clicked, typed at and grabbed as a
+// person would see them, first on their own and then through a whole game.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+#include "app/Clock.h"
+#include "app/Form1.h"
+#include "app/Random.h"
+#include "board/BoardDrawing.h"
+#include "ui/Layout.h"
+#include "ui/QtWindow.h"
+#include "ui/Twips.h"
+
+void PrintTo(const QColor& colour, std::ostream* out) {
+    *out << colour.name().toStdString();
+}
+
+namespace steinfall {
+namespace {
+
+const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128);
+const QColor blue(0, 0, 255), red(255, 0, 0), yellow(255, 255, 0);
+
+class FixedClock final : public Clock {
+public:
+    LocalTime now() const override { return {2026, 3, 5, 14, 30, 0}; }
+};
+
+// Always the same number: the human side begins every game, and a computed move starts looking
+// at column 0.
+class ScriptedRandom final : public RandomSource {
+public:
+    void seed(std::uint32_t) override {}
+    double next() override { return 0.1; }
+};
+
+// What the window tells the game. A change of state is noted with the state the handler sees.
+class EventLog final : public WindowEvents {
+public:
+    explicit EventLog(QtWindow& window) : window_(window) { window.setEventHandler(*this); }
+
+    void clicked(Control control) override { events_.push_back("click " + name(control)); }
+    void checkChanged(Control checkBox) override {
+        events_.push_back("change " + name(checkBox) + ' ' +
+                          std::to_string(window_.checkState(checkBox)));
+    }
+    std::vector<std::string> take() { return std::exchange(events_, {}); }
+
+private:
+    static std::string name(Control control) { return std::string(nameOf(control)); }
+
+    const QtWindow& window_;
+    std::vector<std::string> events_;
+};
+
+using Events = std::vector<std::string>;
+
+void showAndWait(QtWindow& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.widget(Control::Form1)));
+}
+
+// A click where a control lies, delivered to the window as a person's click is: whatever lies
+// on top there takes it. Check boxes are clicked on their box.
+void clickAt(QtWindow& window, Control control) {
+    const QRect place = window.widget(control).geometry();
+    const QPoint at = kindOf(control) == ControlKind::CheckBox
+                          ? QPoint(place.left() + 7, place.center().y())
+                          : place.center();
+    QTest::mouseClick(window.widget(Control::Form1).windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void pressKey(QWidget& receiver, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
+              bool autoRepeat = false) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(&receiver, &press);
+}
+
+QImage grabbed(QWidget& widget) {
+    return widget.grab().toImage();
+}
+
+// The colour at a point given in twips from the image's top left corner.
+QColor colourAt(const QImage& image, Point twips) {
+    const double devicePixels = image.devicePixelRatio() / twipsPerPixel;
+    return image.pixelColor(static_cast<int>(twips.x * devicePixels),
+                            static_cast<int>(twips.y * devicePixels));
+}
+
+QColor backgroundOf(QtWindow& window, Control control) {
+    return colourAt(grabbed(window.widget(control)), {15, 15});
+}
+
+// The caption's colour while the control is enabled.
+QColor textColourOf(QtWindow& window, Control control) {
+    const QWidget& widget = window.widget(control);
+    return widget.palette().color(QPalette::Active, widget.foregroundRole());
+}
+
+// The darkest grey of a control's pixels: its caption's on a light background.
+int darkestGrey(QtWindow& window, Control control) {
+    const QImage image = grabbed(window.widget(control));
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+    }
+    return darkest;
+}
+
+QString captionOf(QtWindow& window, Control control) {
+    QWidget& widget = window.widget(control);
+    if (auto* label = qobject_cast<QLabel*>(&widget)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->text();
+    return widget.windowTitle();
+}
+
+const char* widgetClassOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Surface:
+            return "steinfall::BoardSurface";
+        case ControlKind::PushButton:
+            return "QPushButton";
+        case ControlKind::Label:
+            return "steinfall::ClickableLabel";
+        case ControlKind::CheckBox:
+            return "steinfall::ThreeStateCheckBox";
+        case ControlKind::Window:
+            break;
+    }
+    return "steinfall::FormWidget";
+}
+
+TEST(QtWindow, LaysOutEveryControlOnAFixedWindowWithoutTitleBarButtons) {
+    QtWindow window;
+    QWidget& form = window.widget(Control::Form1);
+    EXPECT_EQ(form.size(), QSize(462, 379));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.windowTitle(), "Form1");
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    for (const Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                        Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint}) {
+        EXPECT_FALSE(flags & button) << button;
+    }
+    EXPECT_EQ(form.windowIcon().pixmap(32, 32).toImage().pixelColor(0, 0), blue);
+
+    for (const ControlLayout& layout : initialLayout) {
+        SCOPED_TRACE(nameOf(layout.control));
+        QWidget& widget = window.widget(layout.control);
+        EXPECT_STREQ(widget.metaObject()->className(), widgetClassOf(kindOf(layout.control)));
+        EXPECT_EQ(widget.objectName().toStdString(), nameOf(layout.control));
+        EXPECT_EQ(window.isShown(layout.control), layout.shown);
+        // Every edge of the layout lies on a whole pixel of 15 twips.
+        EXPECT_EQ(widget.geometry(),
+                  QRect(layout.left / 15, layout.top / 15, layout.width / 15, layout.height / 15));
+        if (auto* label = qobject_cast<QLabel*>(&widget)) {
+            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask,
+                      layout.alignment == Alignment::Left ? Qt::AlignLeft : Qt::AlignHCenter);
+        }
+    }
+    EXPECT_EQ(captionOf(window, Control::Label6), "Computer: nächsten Zug");
+    EXPECT_EQ(captionOf(window, Control::Command1), "C I A O");
+    EXPECT_EQ(window.checkState(Control::Check1), 0);
+
+    // Labels lie beneath: where the exit button overlaps the lowest result label, it is on top.
+    EXPECT_EQ(form.childAt(QPoint(350, 320)), &window.widget(Control::Command1));
+    EXPECT_EQ(form.childAt(QPoint(400, 300)), &window.widget(Control::Label2));
+}
+
+TEST(QtWindow, LabelCaptionsStartANewLineAtEveryLineBreak) {
+    QtWindow window;
+    const std::pair<std::string, QString> captions[] = {
+        {"Computer\n\rgewinnt", "Computer\ngewinnt"},
+        {"unent-\r\nschieden", "unent-\nschieden"},
+        {"eins\rzwei", "eins\nzwei"},
+        {"eins\n\nzwei", "eins\n\nzwei"},
+        {"Spieler gewinnt", "Spieler gewinnt"},
+    };
+    for (const auto& [caption, shown] : captions) {
+        window.setCaption(Control::Label2, caption);
+        EXPECT_EQ(captionOf(window, Control::Label2), shown);
+    }
+    // The result buttons' two lines fit their labels as the game lays them out.
+    window.setWidth(Control::Label2, 1215);
+    window.setCaption(Control::Label2, "Computer\n\rgewinnt");
+    auto& label = static_cast<QLabel&>(window.widget(Control::Label2));
+    EXPECT_LE(label.heightForWidth(label.width()), label.height());
+}
+
+TEST(QtWindow, ControlsTakeClicksOnlyWhileShownAndEnabled) {
+    QtWindow window;
+    EventLog log(window);
+    showAndWait(window);
+
+    clickAt(window, Control::Label1);
+    clickAt(window, Control::Command2);
+    clickAt(window, Control::Label7);  // hidden
+    EXPECT_EQ(log.take(), (Events{"click Label1", "click Command2"}));
+
+    window.setEnabled(Control::Label1, false);
+    window.setShown(Control::Command2, false);
+    window.setShown(Control::Label7, true);
+    clickAt(window, Control::Label1);
+    clickAt(window, Control::Command2);
+    clickAt(window, Control::Label7);
+    EXPECT_EQ(log.take(), (Events{"click Label7"}));
+
+    // A disabled label greys its black caption, readably on the yellow of the turn label.
+    window.setBackColour(Control::Label1, Colour::Yellow);
+    window.setTextColour(Control::Label1, Colour::Black);
+    EXPECT_GE(darkestGrey(window, Control::Label1), 100);
+    EXPECT_LE(darkestGrey(window, Control::Label1), 170);
+    window.setEnabled(Control::Label1, true);
+    EXPECT_LT(darkestGrey(window, Control::Label1), 40);
+    EXPECT_EQ(backgroundOf(window, Control::Label1), yellow);
+}
+
+TEST(QtWindow, CheckBoxesTickByClicksAndReportEveryChangeOfState) {
+    QtWindow window;
+    EventLog log(window);
+    showAndWait(window);
+    auto& box = static_cast<QCheckBox&>(window.widget(Control::Check2));
+
+    struct Step {
+        const char* action;
+        int state;  // -1: a click
+        int after;
+        Qt::CheckState shown;
+        Events events;
+    };
+    const Step steps[] = {
+        {"click on 0", -1, 1, Qt::Checked, {"change Check2 1"}},
+        {"click on 1", -1, 0, Qt::Unchecked, {"change Check2 0"}},
+        {"grey from the program", 2, 2, Qt::PartiallyChecked, {"change Check2 2"}},
+        {"grey again", 2, 2, Qt::PartiallyChecked, {}},
+        {"click on grey", -1, 0, Qt::Unchecked, {"change Check2 0"}},
+        {"0 again", 0, 0, Qt::Unchecked, {}},
+        {"1 from the program", 1, 1, Qt::Checked, {"change Check2 1"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.action);
+        if (step.state < 0) {
+            clickAt(window, Control::Check2);
+        } else {
+            window.setCheckState(Control::Check2, step.state);
+        }
+        EXPECT_EQ(log.take(), step.events);
+        EXPECT_EQ(window.checkState(Control::Check2), step.after);
+        EXPECT_EQ(box.checkState(), step.shown);
+    }
+}
+
+TEST(QtWindow, KeysZeroToSixClickTheirColumnButtonWhileItIsShownAndEnabled) {
+    QtWindow window;
+    EventLog log(window);
+    showAndWait(window);
+    // A key reaches the window through whatever control has the focus.
+    QWidget& focus = window.widget(Control::Command9);
+
+    for (int column = 0; column < 7; ++column) pressKey(focus, Qt::Key(Qt::Key_0 + column));
+    EXPECT_EQ(log.take(),
+              (Events{"click Command2", "click Command3", "click Command4", "click Command5",
+                      "click Command6", "click Command7", "click Command8"}));
+
+    window.setEnabled(Control::Command3, false);
+    window.setShown(Control::Command5, false);
+    pressKey(focus, Qt::Key_1);
+    pressKey(focus, Qt::Key_3);
+    pressKey(focus, Qt::Key_7);
+    pressKey(focus, Qt::Key_4, Qt::ControlModifier);
+    pressKey(focus, Qt::Key_4, {}, true);
+    pressKey(focus, Qt::Key_6, Qt::KeypadModifier);
+    EXPECT_EQ(log.take(), (Events{"click Command8"}));
+    EXPECT_TRUE(window.isShown(Control::Command2));
+    EXPECT_FALSE(window.isShown(Control::Command5));
+}
+
+TEST(QtWindow, RefusesEveryCloseRequestUntilTheProgramEnds) {
+    QtWindow window;
+    EventLog log(window);
+    showAndWait(window);
+    QWidget& form = window.widget(Control::Form1);
+
+    EXPECT_FALSE(form.windowHandle()->close());
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(window.ended());
+
+    // The running program ends with the window, and the game hears nothing more.
+    QTimer::singleShot(0, [&window] { window.endProgram(); });
+    QTimer::singleShot(5000, [] { QApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(window.ended());
+    EXPECT_FALSE(form.isVisible());
+    window.setCheckState(Control::Check1, 1);
+    EXPECT_EQ(log.take(), Events{});
+}
+
+TEST(QtWindow, PlacesTheWindowInTwipsUnlessThePlaceIsOffEveryScreen) {
+    QtWindow window;
+    showAndWait(window);
+    window.setPosition({1500, 3000});
+    EXPECT_EQ(window.widget(Control::Form1).pos(), QPoint(100, 200));
+    EXPECT_EQ(window.position().left, 1500);
+    EXPECT_EQ(window.position().top, 3000);
+
+    window.setPosition({-150000, 90000});
+    EXPECT_EQ(window.widget(Control::Form1).pos(), QPoint(100, 200));
+}
+
+// The board as the game draws it: a box, a hole and a piece.
+void drawBoardWithOnePiece(QtWindow& window) {
+    window.clearSurface();
+    window.drawFilledBox(250, 250, 5000, 4350, Colour::LightBlue);
+    window.drawCircle(600, 600, 200, Colour::Black);
+    window.drawCircle(1275, 600, 200, Colour::Yellow);
+}
+
+// The surface's pixels along its width at one height that have the given colour.
+int pixelsInRow(const QImage& image, int twipsDown, const QColor& colour) {
+    const int y = static_cast<int>(twipsDown * image.devicePixelRatio() / twipsPerPixel);
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+// Whether the two device pixels of a pair ever differ. A drawing made at ratio 1 and scaled to a
+// screen of ratio 2 repeats every pixel, so it never has.
+bool pixelPairsDiffer(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            if (image.pixel(x, y) != image.pixel(x + 1, y)) return true;
+        }
+    }
+    return false;
+}
+
+TEST(QtWindow, TheSurfaceKeepsItsDrawingSharpAtTheScreensPixelRatio) {
+    QtWindow window;
+    // The game widens the surface and draws on it before the window is first shown.
+    window.setWidth(Control::Bild1, 5250);
+    drawBoardWithOnePiece(window);
+    showAndWait(window);
+
+    const QImage surface = grabbed(window.widget(Control::Bild1));
+    const qreal ratio = window.widget(Control::Form1).devicePixelRatioF();
+    EXPECT_EQ(surface.size(), QSize(350, 310) * ratio);
+    const std::pair<Point, QColor> expected[] = {
+        {{300, 300}, blue},    {{4950, 2000}, blue},  {{5150, 2000}, white},
+        {{600, 600}, black},   {{800, 600}, black},   {{1275, 600}, black},
+        {{1475, 600}, yellow}, {{1075, 600}, yellow}, {{1275, 4500}, white},
+    };
+    for (const auto& [point, colour] : expected) {
+        EXPECT_EQ(colourAt(surface, point), colour) << point.x << ", " << point.y;
+    }
+    // Both sides of the ring, 10 pixels each, in whole device pixels; edges may blend.
+    EXPECT_NEAR(pixelsInRow(surface, 600, yellow), 2 * 10 * ratio, 2 * ratio);
+    EXPECT_TRUE(pixelPairsDiffer(surface));
+
+    window.clearSurface();
+    EXPECT_EQ(pixelsInRow(grabbed(window.widget(Control::Bild1)), 600, white), surface.width());
+}
+
+TEST(QtWindow, ShowsAnErrorInAModalMessageBox) {
+    QtWindow window;
+    QString title, text;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        modal = box->isModal();
+        box->accept();
+    });
+    window.showError("Die Datei \"Quarlik.cfg\" ist unlesbar; das Spiel geht weiter.");
+    EXPECT_EQ(title, "STEINFALL");
+    EXPECT_EQ(text, "Die Datei \"Quarlik.cfg\" ist unlesbar; das Spiel geht weiter.");
+    EXPECT_TRUE(modal);
+}
+
+// A whole session as a person plays it, in a folder of the game's own.
+class GameThroughTheWindow : public testing::Test {
+protected:
+    std::filesystem::path folderPath() const { return folder_.path().toStdString(); }
+
+    FixedClock clock;
+    ScriptedRandom random;
+
+private:
+    QTemporaryDir folder_;
+};
+
+// The controls shown, in the order of their names; a disabled one is marked with a minus.
+std::string shownControls(const QtWindow& window) {
+    std::string shown;
+    for (int number = static_cast<int>(Control::Bild1); number < controlCount; ++number) {
+        const auto control = static_cast<Control>(number);
+        if (!window.isShown(control)) continue;
+        if (!shown.empty()) shown += ' ';
+        shown += nameOf(control);
+        if (!window.widget(control).isEnabled()) shown += '-';
+    }
+    return shown;
+}
+
+// The hole or piece of the last move, on the surface.
+Point lastMove(const Form1& game) {
+    const Form1State& state = game.state();
+    return holeCentre(state.Spalte, fillHeight(state.Feld, state.Spalte) - 1);
+}
+
+// A piece is a ring in its side's colour around a black centre.
+void expectPiece(QtWindow& window, Point centre, const QColor& colour) {
+    const QImage surface = grabbed(window.widget(Control::Bild1));
+    EXPECT_EQ(colourAt(surface, {centre.x + holeRadius, centre.y}), colour);
+    EXPECT_EQ(colourAt(surface, {centre.x, centre.y - holeRadius}), colour);
+    EXPECT_EQ(colourAt(surface, centre), black);
+}
+
+void expectTurnLabel(QtWindow& window, const char* caption, const QColor& back,
+                     const QColor& text) {
+    EXPECT_EQ(captionOf(window, Control::Label1), caption);
+    EXPECT_EQ(backgroundOf(window, Control::Label1), back);
+    EXPECT_EQ(textColourOf(window, Control::Label1), text);
+}
+
+void expectSwitch(QtWindow& window, Control checkBox, int state, const char* caption) {
+    EXPECT_EQ(window.checkState(checkBox), state) << nameOf(checkBox);
+    EXPECT_EQ(captionOf(window, checkBox), caption) << nameOf(checkBox);
+}
+
+TEST_F(GameThroughTheWindow, PlaysASessionFromStartUpToTheExitButtonAndStartsAgain) {
+    const Point firstHole = holeCentre(0, 0);
+    const Point humanMove = holeCentre(3, 0);
+    {
+        QtWindow window;
+        Form1 game(window, clock, random, folderPath());
+        game.startUp();
+        ASSERT_FALSE(window.ended());
+        showAndWait(window);
+
+        // The first start: every switch on, the human side on turn, an empty board.
+        EXPECT_EQ(window.widget(Control::Form1).windowTitle(), "STEINFALL - V2.6");
+        EXPECT_EQ(shownControls(window),
+                  "Bild1 Command2 Command3 Command4 Command5 Command6 Command7 Command8 Label1- "
+                  "Label2 Label3 Label4 Label5 Label6 Label8 Check1 Check2 Check3");
+        expectTurnLabel(window, "Spieler", yellow, black);
+        expectSwitch(window, Control::Check1, 1, "aktiv");
+        expectSwitch(window, Control::Check2, 1, "berechnen");
+        EXPECT_EQ(captionOf(window, Control::Label2), "Computer\ngewinnt");
+        EXPECT_EQ(backgroundOf(window, Control::Label2), red);
+        EXPECT_EQ(textColourOf(window, Control::Label2), white);
+        EXPECT_EQ(backgroundOf(window, Control::Label3), yellow);
+        EXPECT_EQ(backgroundOf(window, Control::Label4), grey);
+        EXPECT_EQ(window.widget(Control::Bild1).geometry(), QRect(7, 7, 350, 310));
+        EXPECT_EQ(window.widget(Control::Command8).geometry().left(), 303);
+        const QImage board = grabbed(window.widget(Control::Bild1));
+        EXPECT_EQ(colourAt(board, firstHole), black);
+        EXPECT_EQ(colourAt(board, {firstHole.x + holeRadius, firstHole.y}), black);
+        EXPECT_EQ(colourAt(board, {300, 300}), blue);
+        EXPECT_EQ(colourAt(board, {5150, 300}), white);
+
+        // Without a second player the column buttons wait while the computer is on turn.
+        clickAt(window, Control::Check1);
+        expectSwitch(window, Control::Check1, 0, "nicht aktiv");
+        clickAt(window, Control::Command5);
+        expectPiece(window, humanMove, yellow);
+        expectTurnLabel(window, "Computer", red, white);
+        EXPECT_EQ(shownControls(window),
+                  "Bild1 Command2- Command3- Command4- Command5- Command6- Command7- Command8- "
+                  "Label1 Label2 Label3 Label4 Label5 Label6 Label8 Check1 Check2 Check3");
+
+        // The computer's computed move, and a reward for it.
+        clickAt(window, Control::Label1);
+        expectPiece(window, lastMove(game), red);
+        expectTurnLabel(window, "Spieler", yellow, black);
+        EXPECT_TRUE(window.isShown(Control::Label7));
+        EXPECT_EQ(backgroundOf(window, Control::Label7), red);
+        clickAt(window, Control::Label7);
+        EXPECT_FALSE(window.isShown(Control::Label7));
+
+        // A second player takes over the computer's side: a key for the human, a click for
+        // the computer.
+        clickAt(window, Control::Check1);
+        pressKey(window.widget(Control::Form1), Qt::Key_2);
+        expectPiece(window, lastMove(game), yellow);
+        EXPECT_EQ(game.state().Spalte, 2);
+        clickAt(window, Control::Command8);
+        expectPiece(window, lastMove(game), red);
+        EXPECT_EQ(game.state().Spalte, 6);
+        EXPECT_EQ(game.state().Runde, 4);
+
+        // A result right after the computer's side moved: the exit button covers "Guter Zug".
+        clickAt(window, Control::Label2);
+        EXPECT_EQ(shownControls(window),
+                  "Bild1 Command1 Command2 Command3 Command4 Command5 Command6 Command7 "
+                  "Command8 Command9 Label1- Label5 Label6 Label7 Label8 Check1 Check2 Check3");
+        QWidget& goodMove = window.widget(Control::Label7);
+        EXPECT_EQ(window.widget(Control::Form1).childAt(goodMove.geometry().center()),
+                  &window.widget(Control::Command1));
+
+        // A new game clears the board and hides the buttons until the next result.
+        clickAt(window, Control::Command9);
+        EXPECT_EQ(colourAt(grabbed(window.widget(Control::Bild1)),
+                           {humanMove.x + holeRadius, humanMove.y}),
+                  black);
+        EXPECT_EQ(shownControls(window),
+                  "Bild1 Command2 Command3 Command4 Command5 Command6 Command7 Command8 Label1- "
+                  "Label2 Label3 Label4 Label5 Label6 Label8 Check1 Check2 Check3");
+
+        // The settings the next start finds: a switch off and the window moved.
+        clickAt(window, Control::Check3);
+        window.widget(Control::Form1).move(120, 90);
+        clickAt(window, Control::Label4);
+        clickAt(window, Control::Command1);
+        EXPECT_TRUE(window.ended());
+        EXPECT_FALSE(window.widget(Control::Form1).isVisible());
+    }
+
+    QtWindow window;
+    Form1 game(window, clock, random, folderPath());
+    game.startUp();
+    EXPECT_EQ(window.position().left, 1800);
+    EXPECT_EQ(window.position().top, 1350);
+    expectSwitch(window, Control::Check1, 1, "aktiv");
+    expectSwitch(window, Control::Check2, 1, "berechnen");
+    expectSwitch(window, Control::Check3, 0, "nicht aktiv");
+}
+
+TEST_F(GameThroughTheWindow, EndsBeforeShowingTheWindowWhenItsFolderIsUnusable) {
+    const std::filesystem::path notAFolder = folderPath() / "Datei";
+    std::ofstream(notAFolder) << "kein Ordner";
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        message = box->text();
+        box->accept();
+    });
+
+    QtWindow window;
+    Form1 game(window, clock, random, notAFolder);
+    game.startUp();
+    EXPECT_TRUE(window.ended());
+    EXPECT_TRUE(message.startsWith("STEINFALL kann in seinem Ordner")) << message.toStdString();
+    EXPECT_FALSE(window.widget(Control::Form1).isVisible());
+}
+
+}  // namespace
+}  // namespace steinfall
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
