@@ -9,6 +9,16 @@
 #include "app/Random.h"
 #include "ui/QtWindow.h"
 
+namespace {
+// The folder the game was started in. One that has since been removed has no name any more;
+// start-up then finds it unusable and says so.
+std::filesystem::path workingFolder() {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::filesystem::path(".") : folder;
+}
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("steinfall");
@@ -16,7 +26,7 @@ int main(int argc, char* argv[]) {
     steinfall::QtWindow window;
     const steinfall::SystemClock clock;
     steinfall::MersenneRandom random;
-    steinfall::Form1 game(window, clock, random, std::filesystem::current_path());
+    steinfall::Form1 game(window, clock, random, workingFolder());
 
     game.startUp();
     // Start-up ends the program at once when it cannot work in its folder.
