@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRubberBand>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -376,6 +377,28 @@ TEST(QtWindow, TheSurfaceKeepsItsDrawingSharpAtTheScreensPixelRatio) {
 
     window.clearSurface();
     EXPECT_EQ(pixelsInRow(grabbed(window.widget(Control::Bild1)), 600, white), surface.width());
+}
+
+TEST(QtWindow, DraggingOnTheSurfaceMovesOnlyAnOutlineOfIt) {
+    QtWindow window;
+    EventLog log(window);
+    showAndWait(window);
+    QWindow* screenWindow = window.widget(Control::Form1).windowHandle();
+    const QRect surface = window.widget(Control::Bild1).geometry();
+    const QPoint start = surface.center();
+    const QPoint moved(40, 30);
+
+    QTest::mousePress(screenWindow, Qt::LeftButton, {}, start);
+    QTest::mouseMove(screenWindow, start + moved);
+    auto* outline = window.widget(Control::Form1).findChild<QRubberBand*>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_TRUE(outline->isVisible());
+    EXPECT_EQ(outline->geometry(), surface.translated(moved));
+
+    QTest::mouseRelease(screenWindow, Qt::LeftButton, {}, start + moved);
+    EXPECT_FALSE(outline->isVisible());
+    EXPECT_EQ(window.widget(Control::Bild1).geometry(), surface);
+    EXPECT_EQ(log.take(), Events{});
 }
 
 TEST(QtWindow, ShowsAnErrorInAModalMessageBox) {

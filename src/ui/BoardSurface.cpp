@@ -1,11 +1,9 @@
 #include "ui/BoardSurface.h"
 
 #include <QApplication>
-#include <QDrag>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
+#include <QRubberBand>
 
 #include "ui/Twips.h"
 
@@ -15,7 +13,8 @@ namespace {
 constexpr int penPixels = 10;
 }  // namespace
 
-BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {}
+BoardSurface::BoardSurface(QWidget* parent)
+    : QWidget(parent), dragOutline_(new QRubberBand(QRubberBand::Rectangle, parent)) {}
 
 void BoardSurface::clear() {
     fitDrawingToSize();
@@ -74,26 +73,18 @@ void BoardSurface::mousePressEvent(QMouseEvent* event) {
 }
 
 void BoardSurface::mouseMoveEvent(QMouseEvent* event) {
-    const bool dragging = (event->buttons() & Qt::LeftButton) &&
-                          (event->position().toPoint() - dragStart_).manhattanLength() >=
-                              QApplication::startDragDistance();
-    if (dragging) dragOutline();
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    const QPoint moved = event->position().toPoint() - dragStart_;
+    if (dragOutline_->isHidden() && moved.manhattanLength() < QApplication::startDragDistance()) {
+        return;
+    }
+    dragOutline_->setGeometry(geometry().translated(moved));
+    dragOutline_->show();
+    dragOutline_->raise();
 }
 
-void BoardSurface::dragOutline() {
-    QPixmap outline(size() * devicePixelRatioF());
-    outline.setDevicePixelRatio(devicePixelRatioF());
-    outline.fill(Qt::transparent);
-    QPainter painter(&outline);
-    painter.setPen(QPen(Qt::gray, 2, Qt::DashLine));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
-    painter.end();
-
-    auto* drag = new QDrag(this);
-    drag->setMimeData(new QMimeData);
-    drag->setPixmap(outline);
-    drag->setHotSpot(dragStart_);
-    drag->exec(Qt::MoveAction);
+void BoardSurface::mouseReleaseEvent(QMouseEvent*) {
+    dragOutline_->hide();
 }
 
 }  // namespace steinfall

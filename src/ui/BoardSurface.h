@@ -9,6 +9,7 @@ class QColor;
 class QMouseEvent;
 class QPainter;
 class QPaintEvent;
+class QRubberBand;
 
 namespace steinfall {
 
@@ -31,15 +32,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void draw(const QColor& outline, const QColor& fill,
               const std::function<void(QPainter&)>& shape);
     void fitDrawingToSize();
-    void dragOutline();
 
     QImage drawing_;
     QPoint dragStart_;
+    QRubberBand* dragOutline_;  // a sibling on the window, owned by it
 };
 
 }  // namespace steinfall
