@@ -2,6 +2,7 @@
 // files in the folder it is started in.
 
 #include <QApplication>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/Clock.h"

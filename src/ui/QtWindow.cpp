@@ -259,6 +259,7 @@ void QtWindow::drawCircle(int centreX, int centreY, int radius, Colour outline) 
 void QtWindow::showError(const std::string& message) {
     QWidget* parent = form_->isVisible() ? form_.get() : nullptr;
     QMessageBox box(QMessageBox::Warning, "STEINFALL", qtTextOf(message), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);  // folder names may hold anything
     box.exec();
 }
 
