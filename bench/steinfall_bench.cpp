@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -31,8 +32,32 @@ public:
     LocalTime now() const override { return {2026, 12, 13, 12, 0, 0}; }
 };
 
-// A folder holding a memory file of `lines` data lines: the positions of random games, each with
-// a small value, the way a long-used memory looks.
+// Notes positions by a 64-bit hash in a fixed table, so that a generated memory holds every
+// position once, as the game's own writers keep it, without holding its lines.
+class SeenPositions {
+public:
+    explicit SeenPositions(long positions)
+        : slots_(std::bit_ceil(static_cast<std::size_t>(positions) * 2)) {}
+
+    // False when the position was seen before.
+    bool insert(const std::string& position) {
+        const std::uint64_t hash = std::hash<std::string>{}(position) | 1;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            if (slots_[slot] == hash) return false;
+            if (slots_[slot] == 0) {
+                slots_[slot] = hash;
+                return true;
+            }
+        }
+    }
+
+private:
+    std::vector<std::uint64_t> slots_;
+};
+
+// A folder holding a memory file of `lines` data lines: the positions of random games, each once
+// and with a small value, the way a long-used memory looks.
 class MemoryFolder {
 public:
     explicit MemoryFolder(long lines) {
@@ -42,15 +67,18 @@ public:
         FileWriter writer(path_ / fileNames::memory);
         writer.write(memoryHeaderText("V2.6", "13.12.2026", "12:00"));
         std::mt19937 random(static_cast<std::uint32_t>(lines));
+        SeenPositions seen(lines);
         for (long written = 0; written < lines;) {
             Cells board = emptyBoard();
-            for (int move = 0; move < cellCount && written < lines; ++move) {
+            for (int pieces = 0; pieces < cellCount && written < lines;) {
                 const int column = static_cast<int>(random() % columns);
                 if (isFull(board, column)) continue;
                 board[cellIndex(column, fillHeight(board, column))] =
-                    move % 2 ? Cell::Computer : Cell::Mensch;
+                    pieces++ % 2 ? Cell::Computer : Cell::Mensch;
+                const std::string position = positionString(board);
+                if (!seen.insert(position)) continue;
                 const double value = static_cast<int>(random() % 7) - 3;
-                writer.write(memoryLine('-', positionString(board), value) + "\r\n");
+                writer.write(memoryLine('-', position, value) + "\r\n");
                 ++written;
             }
         }

@@ -1,17 +1,11 @@
 #include "memory/MemoryLine.h"
 
-#include "board/Board.h"
 #include "files/Numbers.h"
 
 namespace steinfall {
 
 namespace {
-constexpr std::size_t valueStart = 1 + cellCount;
-}
-
-std::optional<std::string_view> MemoryLine::position() const {
-    if (text.size() < valueStart) return std::nullopt;
-    return text.substr(1, cellCount);
+constexpr std::size_t valueStart = 1 + MemoryLine::positionLength;
 }
 
 double MemoryLine::value() const {

@@ -35,13 +35,28 @@ int onlyDifference(std::string_view a, std::string_view b) {
     }
     return difference;
 }
+
+std::uint64_t firstEightCells(std::string_view position) {
+    std::uint64_t word;
+    std::memcpy(&word, position.data(), sizeof word);
+    return word;
+}
+
+bool differInSeveralCells(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t differing = a ^ b;
+    if (differing == 0) return false;
+    const int firstByte = std::countr_zero(differing) / 8;
+    return (differing >> (firstByte * 8) >> 8) != 0;
+}
 }  // namespace
 
 MoveScoring::MoveScoring(const Cells& board, Side mover)
     : board_(board),
       mover_(mover),
       position_(positionString(board)),
-      swappedPosition_(swapSides(position_)) {
+      swappedPosition_(swapSides(position_)),
+      boardStart_(firstEightCells(position_)),
+      swappedStart_(firstEightCells(swappedPosition_)) {
     columnDroppingInto_.fill(-1);
     for (int column = 0; column < columns; ++column) {
         const int height = fillHeight(board, column);
@@ -71,6 +86,11 @@ void MoveScoring::addPatternLine(std::string_view line) {
 void MoveScoring::addMemoryLine(MemoryLine line) {
     const auto stored = line.position();
     if (!stored) return;
+    // Most stored positions differ from both boards in several of their first cells already.
+    const std::uint64_t start = firstEightCells(*stored);
+    if (differInSeveralCells(start, boardStart_) && differInSeveralCells(start, swappedStart_)) {
+        return;
+    }
     const char own = static_cast<char>(pieceOf(mover_));
     const char other = static_cast<char>(pieceOf(otherSide(mover_)));
     const int cell = onlyDifference(*stored, position_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -60,6 +61,8 @@ private:
     Side mover_;
     std::string position_;         // the board as it is
     std::string swappedPosition_;  // the board with the sides exchanged
+    std::uint64_t boardStart_;     // the first eight cells of each, as one word
+    std::uint64_t swappedStart_;
     std::array<Trial, columns> trials_;
     std::array<int, cellCount> columnDroppingInto_;  // -1 where no trial piece falls
 };
