@@ -166,7 +166,6 @@ TEST(MoveScoring, FullColumnsScoreTheLowestValueAsItStandsThen) {
     EXPECT_EQ(outcome.scores[1], -4) << "column 1 comes after column 0 lowered the value";
     EXPECT_EQ(outcome.scores[6], -4);
     EXPECT_EQ(outcome.lowest, -4);
-    EXPECT_TRUE(MoveScoring(board, Side::Computer).anyOpenColumn());
 }
 
 }  // namespace

@@ -46,6 +46,12 @@ bool LineReader::refill() {
     }
 }
 
+void LineReader::skip(int lines) {
+    std::string_view line;
+    for (int skipped = 0; skipped < lines && next(line); ++skipped) {
+    }
+}
+
 bool LineReader::next(std::string_view& line) {
     carried_.clear();
     bool carrying = false;

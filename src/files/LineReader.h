@@ -20,6 +20,8 @@ public:
 
     // False at the end of the file or on a read error. The line stays valid until the next call.
     bool next(std::string_view& line);
+    // Reads past up to `lines` lines, such as a file's header.
+    void skip(int lines);
 
     // Whether the line last read was ended by a line end, not by the end of the file.
     bool lineEnded() const { return lineEnded_; }

@@ -61,10 +61,8 @@ template <typename Visit>
 void MemoryFile::forEachDataLine(Visit&& visit) {
     recoverInterruptedRewrite();
     LineReader reader = folder_.read(fileNames::memory);
+    reader.skip(memoryHeaderLines);
     std::string_view line;
-    for (int header = 0; header < memoryHeaderLines; ++header) {
-        if (!reader.next(line)) break;
-    }
     while (reader.next(line)) visit(MemoryLine{line});
     if (reader.error() != 0 && !reader.missing()) {
         folder_.report(fileNames::memory, FileAction::Read, reader.error());

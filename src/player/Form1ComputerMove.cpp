@@ -64,9 +64,8 @@ int Form1::computeColumn(const OpenColumns& open) {
 // A missing pattern file holds no pattern; it is written at every start.
 void Form1::readPatterns(MoveScoring& scoring) {
     LineReader reader = folder_.read(fileNames::patterns);
+    reader.skip(patternHeaderLines);
     std::string_view line;
-    for (int header = 0; header < patternHeaderLines && reader.next(line); ++header) {
-    }
     while (reader.next(line)) scoring.addPatternLine(line);
     if (reader.error() != 0 && !reader.missing()) {
         folder_.report(fileNames::patterns, FileAction::Read, reader.error());

@@ -128,10 +128,6 @@ ScoringOutcome MoveScoring::finish(double lowest) const {
     return outcome;
 }
 
-bool MoveScoring::anyOpenColumn() const {
-    return std::any_of(trials_.begin(), trials_.end(), [](const Trial& t) { return t.open; });
-}
-
 Cells MoveScoring::lastTrialBoard() const {
     Cells trialBoard = board_;
     for (auto trial = trials_.rbegin(); trial != trials_.rend(); ++trial) {

@@ -41,7 +41,6 @@ public:
     // memory matches lower it.
     ScoringOutcome finish(double lowest) const;
 
-    bool anyOpenColumn() const;
     // The board with the trial piece of the last open column: what the scratch board ends with.
     Cells lastTrialBoard() const;
 
