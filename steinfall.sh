@@ -12,7 +12,7 @@ case "${1:-}" in
     *) echo "Aufruf: bash steinfall.sh spielen|test" >&2; exit 2 ;;
 esac
 
-packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev)
+packages=(g++ clang cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
@@ -23,11 +23,18 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja
-cmake --build build
+# Builds everything into the folder $1 with the C++ compiler $2.
+build() {
+    CXX="$2" cmake -S . -B "$1" -G Ninja
+    cmake --build "$1"
+}
 
+build build g++
 if [ "$1" = test ]; then
     ctest --test-dir build --output-on-failure -j "$(nproc)"
+    # The second compiler proves the code is standard C++.
+    build build-clang clang++
+    ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
 else
     mkdir -p spielordner
     cd spielordner

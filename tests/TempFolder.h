@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string>
 
+#include "files/Windows1252.h"
+
 namespace steinfall {
 
 // A fresh folder for one test, removed with everything in it afterwards.
@@ -26,6 +28,8 @@ public:
         std::ifstream file(path_ / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
+    // A file the game wrote, read as text: its Windows-1252 bytes turned into UTF-8.
+    std::string text(const std::string& name) const { return windows1252ToUtf8(read(name)); }
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(path_ / name, std::ios::binary) << bytes;
     }

@@ -32,7 +32,7 @@ protected:
                             [&](Control button) { return run.window[button].enabled; });
     }
 
-    std::string log() const { return folder.read("Quarlik.log"); }
+    std::string log() const { return folder.text("Quarlik.log"); }
 };
 
 TEST_F(GameTest, TheTurnLabelShowsTheSideOnTurn) {

@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "files/HelpFiles.h"
-
-// Umlauts in expectations are spelled as Windows-1252 bytes, so the checks do not depend on the
-// character set this file is compiled with.
+#include "files/Windows1252.h"
 
 namespace steinfall {
 namespace {
@@ -69,10 +67,7 @@ TEST(ReadMeText, KeepsHeadingsFileNamesAndSwitchNamesByteForByte) {
             {28, "Schalter"},
             {30, "Schalter: Computer / Spieler "},
             {32, "Schalter: 2.Spieler aktiv / nicht aktiv "},
-            {34,
-             "Schalter: Computer n\xE4"
-             "chten Zug berechnen / w\xFC"
-             "rfeln"},
+            {34, "Schalter: Computer nächten Zug berechnen / würfeln"},
             {36, "Schalter: Spieler gewinnt / Taste: unentschieden / Taste Computer gewinnt "},
             {38, "Schalter: Guter Zug"},
         });
@@ -120,7 +115,7 @@ TEST(InstructionsText, HeaderCarriesTheVersionAndTheStartDate) {
 TEST(InstructionsText, EndsWithTheWishAndItsLineEnd) {
     const std::string text = instructionsText("V2.6", "5.3.2026");
     EXPECT_EQ(linesOf(text).size(), 14u);
-    EXPECT_TRUE(text.ends_with("\r\n\r\nViel Spa\xDF beim Spielen\r\n"));
+    EXPECT_TRUE(text.ends_with("\r\n\r\nViel Spaß beim Spielen\r\n"));
 }
 
 TEST(NewsText, KeepsItsFixedLinesWithTheirOwnVersionAndDate) {
@@ -128,8 +123,8 @@ TEST(NewsText, KeepsItsFixedLinesWithTheirOwnVersionAndDate) {
                                 {1, "Neuerungen"},
                                 {2, "---------- von \"Quarlik.exe\" - Version 2.6 vom 10.2.2026 "},
                                 {3,
-                                 "In  der neuen Version sind die Logbucheintr\xE4"
-                                 "ge deutlich erweitert worden. "},
+                                 "In  der neuen Version sind die Logbucheinträge deutlich "
+                                 "erweitert worden. "},
                             });
 }
 
@@ -149,10 +144,10 @@ TEST(HelpTexts, UseNoLineEndOtherThanCrLf) {
     }
 }
 
-TEST(HelpTexts, AreWindows1252WithOneByteUmlauts) {
+TEST(HelpTexts, AreWrittenAsWindows1252WithOneByteUmlauts) {
     const std::string germanLetters = "\xC4\xD6\xDC\xE4\xF6\xFC\xDF";  // ÄÖÜäöüß
     for (const std::string& text : allTexts()) {
-        for (const char byte : text) {
+        for (const char byte : utf8ToWindows1252(text)) {
             if (static_cast<unsigned char>(byte) >= 0x80) {
                 EXPECT_NE(germanLetters.find(byte), std::string::npos)
                     << "unexpected byte " << static_cast<int>(static_cast<unsigned char>(byte));

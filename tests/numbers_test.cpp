@@ -45,12 +45,21 @@ TEST(Numbers, LeadingNumberReadsWhatStartsTheText) {
 }
 
 TEST(Windows1252, RoundTripsGermanTextAndTypographicQuotes) {
-    const std::string text = "Zügen Spaß „x“ €";  // compiled as Windows-1252
-    EXPECT_EQ(text, "Z\xFCgen Spa\xDF \x84x\x93 \x80");
-    EXPECT_EQ(windows1252ToUtf8(text),
-              "Z\xC3\xBCgen Spa\xC3\x9F \xE2\x80\x9Ex\xE2\x80\x9C \xE2\x82\xAC");
-    EXPECT_EQ(utf8ToWindows1252(windows1252ToUtf8(text)), text);
+    const std::string text = "Zügen Spaß „x“ €";
+    const std::string bytes = "Z\xFCgen Spa\xDF \x84x\x93 \x80";
+    EXPECT_EQ(utf8ToWindows1252(text), bytes);
+    EXPECT_EQ(windows1252ToUtf8(bytes), text);
     EXPECT_EQ(utf8ToWindows1252("\xE4\xB8\xAD"), "?");  // a character Windows-1252 lacks
+}
+
+// Log records may carry text read from a file, which is Windows-1252 already.
+TEST(Windows1252, KeepsBytesThatAreNotUtf8) {
+    for (const std::string bytes :
+         {"Z\xFCgen", "\xC3", "\xE2\x80", "\xC0\xAF", "\xF5\x80\x80\x80", "\xED\xA0\x80x\x80"}) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(utf8ToWindows1252(bytes).size(), bytes.size());
+    }
+    EXPECT_EQ(utf8ToWindows1252("Z\xFCgen"), "Z\xFCgen");
 }
 
 }  // namespace

@@ -134,10 +134,10 @@ TEST_F(SessionTest, AResultBeforeAnyMoveLeavesTheMemoryAsItWas) {
     run.click(Control::Label3);
     run.click(Control::Command9);
     EXPECT_EQ(folder.read("Datensammlung.txt"), memoryBefore);
-    const std::string lastGame = folder.read("LetztesSpiel.log");
+    const std::string lastGame = folder.text("LetztesSpiel.log");
     EXPECT_TRUE(lastGame.ends_with("-1 -  -  -  -  - \r\n" + std::string(57, '-') +
                                    "\r\nSpielende: 09:07:05 - Spieler gewinnt nach 0 Zügen\r\n"));
-    EXPECT_NE(folder.read("Quarlik.log").find(" - Spielende: Spieler gewinnt nach 0 Zügen\r\n"),
+    EXPECT_NE(folder.text("Quarlik.log").find(" - Spielende: Spieler gewinnt nach 0 Zügen\r\n"),
               std::string::npos);
 }
 

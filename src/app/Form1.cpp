@@ -4,7 +4,6 @@
 #include "app/Random.h"
 #include "files/FileNames.h"
 #include "files/HelpFiles.h"
-#include "files/Windows1252.h"
 #include "memory/LastGameFile.h"
 #include "player/Patterns.h"
 
@@ -76,7 +75,7 @@ void Form1::startUp() {
     --handlerDepth_;
     if (folder_.hasProblems()) {
         window_.showError(
-            "STEINFALL kann in seinem Ordner \"" + utf8ToWindows1252(folder_.path().string()) +
+            "STEINFALL kann in seinem Ordner \"" + folder_.path().string() +
             "\" nicht arbeiten und wird beendet.\n\n" + joinLines(folder_.takeProblems()));
         window_.endProgram();
     }

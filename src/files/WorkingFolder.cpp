@@ -61,7 +61,7 @@ bool WorkingFolder::exists(std::string_view name) const {
     return ::stat(pathOf(name).c_str(), &info) == 0;
 }
 
-bool WorkingFolder::append(std::string_view name, std::string_view bytes) {
+bool WorkingFolder::append(std::string_view name, std::string_view text) {
     const auto path = pathOf(name);
     bool created = false;
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
@@ -74,7 +74,7 @@ bool WorkingFolder::append(std::string_view name, std::string_view bytes) {
         return false;
     }
     struct stat before {};
-    int error = ::fstat(fd, &before) == 0 ? writeAll(fd, bytes) : errno;
+    int error = ::fstat(fd, &before) == 0 ? writeAll(fd, utf8ToWindows1252(text)) : errno;
     if (error != 0) {
         if (created) {
             ::unlink(path.c_str());
@@ -87,10 +87,10 @@ bool WorkingFolder::append(std::string_view name, std::string_view bytes) {
     return error == 0;
 }
 
-bool WorkingFolder::replace(std::string_view name, std::string_view content) {
+bool WorkingFolder::replace(std::string_view name, std::string_view text) {
     const std::string temporary = std::string(name) + ".tmp";
     FileWriter writer(pathOf(temporary));
-    writer.write(content);
+    writer.write(utf8ToWindows1252(text));
     if (!writer.finish()) {
         ::unlink(pathOf(temporary).c_str());
         report(name, FileAction::Write, writer.error());
@@ -160,8 +160,8 @@ void WorkingFolder::syncFolder() {
 
 void WorkingFolder::report(std::string_view name, FileAction action, int error) {
     std::string message = "Die Datei \"" + std::string(name) + "\" im Ordner \"" +
-                          utf8ToWindows1252(folder_.string()) + "\" konnte nicht " +
-                          std::string(verbOf(action)) + " werden (" + reasonOf(error) + ").";
+                          folder_.string() + "\" konnte nicht " + std::string(verbOf(action)) +
+                          " werden (" + reasonOf(error) + ").";
     if (std::find(problems_.begin(), problems_.end(), message) == problems_.end()) {
         problems_.push_back(std::move(message));
     }

@@ -22,11 +22,11 @@ public:
     std::filesystem::path pathOf(std::string_view name) const;
     bool exists(std::string_view name) const;
 
+    // The game's texts are UTF-8; these two write them as Windows-1252, the files' code page.
     // Appends at the end, creating the file when it is missing.
-    bool append(std::string_view name, std::string_view bytes);
-
+    bool append(std::string_view name, std::string_view text);
     // Writes the file anew. The new content replaces the old only once it is complete on disk.
-    bool replace(std::string_view name, std::string_view content);
+    bool replace(std::string_view name, std::string_view text);
 
     // Creates the file empty when it is missing; an existing one stays as it is.
     bool createIfMissing(std::string_view name);

@@ -13,7 +13,7 @@ enum class Alignment { Centred, Left };
 // window's inner area.
 struct ControlLayout {
     Control control;
-    std::string_view caption;  // Windows-1252
+    std::string_view caption;
     int left, top, width, height;
     bool shown;
     Alignment alignment;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "files/Windows1252.h"
 #include "ui/BoardSurface.h"
 #include "ui/ClickableLabel.h"
 #include "ui/FormWidget.h"
@@ -36,8 +35,8 @@ QString qtNameOf(Control control) {
     return QString::fromLatin1(nameOf(control));
 }
 
-QString qtTextOf(std::string_view windows1252) {
-    return QString::fromStdString(windows1252ToUtf8(windows1252));
+QString qtTextOf(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 Qt::Alignment qtAlignmentOf(Alignment alignment) {

@@ -23,7 +23,7 @@ public:
 };
 
 // The operations the game needs from its window. Every operation takes effect at once. Texts are
-// Windows-1252 bytes; positions and sizes are twips; the drawing surface Bild1 draws in twips from
+// UTF-8; positions and sizes are twips; the drawing surface Bild1 draws in twips from
 // its top left corner, with a pen of 10 pixels, and fills every circle with black.
 class Window {
 public:
