@@ -64,7 +64,7 @@ public:
         path_ = std::filesystem::temp_directory_path() /
                 ("steinfall-bench-" + std::to_string(::getpid()) + "-" + std::to_string(lines));
         std::filesystem::create_directories(path_);
-        FileWriter writer(path_ / fileNames::memory);
+        FileWriter writer(FileSystem::system(), path_ / fileNames::memory);
         writer.write(memoryHeaderText("V2.6", "13.12.2026", "12:00"));
         std::mt19937 random(static_cast<std::uint32_t>(lines));
         SeenPositions seen(lines);
@@ -83,6 +83,7 @@ public:
             }
         }
         writer.finish();
+        writer.keep();
     }
     ~MemoryFolder() { std::filesystem::remove_all(path_); }
     MemoryFolder(const MemoryFolder&) = delete;
@@ -108,7 +109,7 @@ std::string headerFor() {
 void readLineByLine(benchmark::State& state) {
     const MemoryFolder& folder = folderWith(state.range(0));
     for (auto _ : state) {
-        LineReader reader(folder.path() / fileNames::memory);
+        LineReader reader(FileSystem::system(), folder.path() / fileNames::memory);
         std::string_view line;
         std::size_t bytes = 0;
         while (reader.next(line)) bytes += line.size();
@@ -119,8 +120,8 @@ void readLineByLine(benchmark::State& state) {
 void copyToDisk(benchmark::State& state) {
     const MemoryFolder& folder = folderWith(state.range(0));
     for (auto _ : state) {
-        LineReader reader(folder.path() / fileNames::memory);
-        FileWriter writer(folder.path() / "copy.txt");
+        LineReader reader(FileSystem::system(), folder.path() / fileNames::memory);
+        FileWriter writer(FileSystem::system(), folder.path() / "copy.txt");
         std::string_view line;
         while (reader.next(line)) {
             writer.write(line);
@@ -128,7 +129,6 @@ void copyToDisk(benchmark::State& state) {
         }
         writer.finish();
     }
-    std::filesystem::remove(folder.path() / "copy.txt");
 }
 
 // The computer's side computes one move per iteration; between them, untimed, the human side
@@ -156,7 +156,7 @@ void computedMove(benchmark::State& state) {
 // The positions of one game of 20 moves, half of them known to the memory.
 std::vector<std::string> gameEntries(const MemoryFolder& folder, int round) {
     std::vector<std::string> entries;
-    LineReader reader(folder.path() / fileNames::memory);
+    LineReader reader(FileSystem::system(), folder.path() / fileNames::memory);
     std::string_view line;
     for (int skipped = 0; skipped < 3 + round * 37 % 1000 && reader.next(line); ++skipped) {
     }
@@ -174,7 +174,8 @@ std::vector<std::string> gameEntries(const MemoryFolder& folder, int round) {
 void mergeGame(benchmark::State& state) {
     const MemoryFolder& folder = folderWith(state.range(0));
     WorkingFolder working(folder.path());
-    MemoryFile memory(working, headerFor);
+    BenchClock clock;
+    MemoryFile memory(working, clock, headerFor);
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -188,7 +189,8 @@ void mergeGame(benchmark::State& state) {
 void rewardGoodMove(benchmark::State& state) {
     const MemoryFolder& folder = folderWith(state.range(0));
     WorkingFolder working(folder.path());
-    MemoryFile memory(working, headerFor);
+    BenchClock clock;
+    MemoryFile memory(working, clock, headerFor);
     for (auto _ : state) {
         GoodMoveReward reward(std::string(cellCount - 1, 'o') + "C");
         memory.rewrite(reward);
@@ -198,7 +200,8 @@ void rewardGoodMove(benchmark::State& state) {
 void scanAtStartUp(benchmark::State& state) {
     const MemoryFolder& folder = folderWith(state.range(0));
     WorkingFolder working(folder.path());
-    MemoryFile memory(working, headerFor);
+    BenchClock clock;
+    MemoryFile memory(working, clock, headerFor);
     for (auto _ : state) benchmark::DoNotOptimize(memory.setUp());
 }
 

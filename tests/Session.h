@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 
+#include "FixedClock.h"
 #include "TempFolder.h"
 #include "app/Clock.h"
 #include "app/Form1.h"
@@ -12,13 +13,6 @@
 #include "ui/RecordingWindow.h"
 
 namespace steinfall {
-
-// A clock that shows the time a test sets.
-class FixedClock final : public Clock {
-public:
-    LocalTime time{2026, 3, 5, 9, 7, 5};
-    LocalTime now() const override { return time; }
-};
 
 // Hands out the numbers a test scripts, and notes every seed.
 class ScriptedRandom final : public RandomSource {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "files/Windows1252.h"
 
@@ -23,6 +25,15 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     bool has(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+    // The names of everything in the folder, sorted.
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+            found.push_back(entry.path().filename().string());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
 
     std::string read(const std::string& name) const {
         std::ifstream file(path_ / name, std::ios::binary);

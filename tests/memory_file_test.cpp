@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <csignal>
-
+#include "FixedClock.h"
 #include "TempFolder.h"
 #include "memory/MemoryEdits.h"
 #include "memory/MemoryFile.h"
@@ -11,6 +11,7 @@ namespace steinfall {
 namespace {
 
 const std::string header = "Datensammlung.txt\r\nzweite Zeile\r\ndritte Zeile\r\n";
+const std::string keptName = "Datensammlung-2026-03-05-0907.bak";  // by the fixed clock
 
 std::string line(char fill, double value) {
     return memoryLine('-', std::string(42, fill), value) + "\r\n";
@@ -19,17 +20,32 @@ std::string line(char fill, double value) {
 class MemoryFileTest : public testing::Test {
 protected:
     TempFolder temp;
+    FixedClock clock;
     WorkingFolder folder{temp.path()};
-    MemoryFile memory{folder, [] { return header; }};
+    MemoryFile memory{folder, clock, [] { return header; }};
 
     std::string content() const { return temp.read("Datensammlung.txt"); }
+    std::vector<std::string> dataLines() {
+        std::vector<std::string> seen;
+        memory.forEachDataLine([&](MemoryLine data) { seen.emplace_back(data.text); });
+        return seen;
+    }
+    bool reward(char fill) {
+        GoodMoveReward edit(std::string(42, fill));
+        return memory.rewrite(edit);
+    }
+    Messages messages() { return folder.takeMessages(); }
 };
 
 TEST_F(MemoryFileTest, SetUpWritesTheHeaderIntoAFileWithoutData) {
-    for (const char* before : {"", "Datensammlung.txt\r\nalt\r\n", "a\r\nb\r\nc\r\n"}) {
+    for (const char* before : {"", "Datensammlung.txt\r\nalt\r\n", "a\r\nb\r\nc\r\n",
+                               "Datensammlung.txt\r\nohne Zeilenende"}) {
+        SCOPED_TRACE(before);
         temp.write("Datensammlung.txt", before);
         EXPECT_EQ(memory.setUp(), 0);
         EXPECT_EQ(content(), header);
+        EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
+        EXPECT_TRUE(messages().empty());
     }
     std::filesystem::remove(temp.path() / "Datensammlung.txt");
     EXPECT_EQ(memory.setUp(), 0);
@@ -45,96 +61,233 @@ TEST_F(MemoryFileTest, SetUpFindsTheLowestValueAndChangesNothing) {
     EXPECT_EQ(content(), header + line('a', 5) + line('b', 3));
 }
 
+// A memory whose line ends were lost or changed must not be taken for an empty one.
+TEST_F(MemoryFileTest, ReadsLinesEndedByCrOrLfAloneAndKeepsAFileWithoutLineEnds) {
+    std::string crOnly = header + line('C', -2) + line('M', 3);
+    std::erase(crOnly, '\n');
+    temp.write("Datensammlung.txt", crOnly);
+    EXPECT_EQ(memory.setUp(), -2);
+    EXPECT_EQ(content(), crOnly) << "read as it is, not rewritten";
+    EXPECT_EQ(dataLines().size(), 2u);
+
+    std::string noLineEnds = crOnly;
+    std::erase(noLineEnds, '\r');
+    for (const std::string& odd : {noLineEnds, line('C', 1).substr(0, 45) + line('o', 2)}) {
+        SCOPED_TRACE(odd);
+        temp.write("Datensammlung.txt", odd);
+        EXPECT_EQ(memory.setUp(), 0);
+        EXPECT_EQ(content(), header);
+        EXPECT_EQ(temp.read(keptName), odd);
+        const Messages told = messages();
+        ASSERT_EQ(told.notices.size(), 1u);
+        EXPECT_NE(told.notices[0].find(keptName), std::string::npos);
+        std::filesystem::remove(temp.path() / keptName);
+    }
+}
+
 TEST_F(MemoryFileTest, ReadersSeeDataLinesOnlyAndCreateNoFile) {
-    int lines = 0;
-    memory.forEachDataLine([&](MemoryLine) { ++lines; });
-    EXPECT_EQ(lines, 0);
+    EXPECT_TRUE(dataLines().empty());
     EXPECT_FALSE(temp.has("Datensammlung.txt"));
-    EXPECT_FALSE(folder.hasProblems());
+    EXPECT_TRUE(messages().empty());
 
     temp.write("Datensammlung.txt", header + line('a', 1) + "\r\n" + "-ab");
-    std::vector<std::string> seen;
-    memory.forEachDataLine([&](MemoryLine data) { seen.emplace_back(data.text); });
-    EXPECT_EQ(seen,
+    EXPECT_EQ(dataLines(),
               (std::vector<std::string>{memoryLine('-', std::string(42, 'a'), 1), "", "-ab"}));
 }
 
 TEST_F(MemoryFileTest, RewriteKeepsHeaderAndOrderAndCopiesShortLines) {
     temp.write("Datensammlung.txt",
                header + line('a', 1) + "\r\n" + "hand edit\r\n" + line('p', 9));
-    GoodMoveReward reward(std::string(42, 'p'));
-    ASSERT_TRUE(memory.rewrite(reward));
+    ASSERT_TRUE(reward('p'));
     EXPECT_EQ(content(), header + line('a', 1) + "\r\n" + "hand edit\r\n" + line('p', 4));
-    EXPECT_FALSE(temp.has("Datensammlung.bak"));
+    EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
 }
 
 TEST_F(MemoryFileTest, RewriteOfAMissingOrHeadlessFileStartsWithAFreshHeader) {
-    GoodMoveReward reward(std::string(42, 'p'));
-    ASSERT_TRUE(memory.rewrite(reward));
+    ASSERT_TRUE(reward('p'));
     EXPECT_EQ(content(), header + line('p', 2));
 
     temp.write("Datensammlung.txt", "nur eine Zeile\r\n");
-    GoodMoveReward again(std::string(42, 'q'));
-    ASSERT_TRUE(memory.rewrite(again));
+    ASSERT_TRUE(reward('q'));
     EXPECT_EQ(content(), header + line('q', 2));
 }
 
-// The rewrite renames the memory to the backup, writes the new memory, then deletes the backup.
-// Cut off after any of these steps, the next access keeps the complete content.
-TEST_F(MemoryFileTest, AnInterruptedRewriteIsRecoveredWithoutLosingALine) {
+// A line far longer than any the game writes is read by its start and copied in pieces.
+TEST_F(MemoryFileTest, RewriteCopiesAVeryLongLineByteForByte) {
+    std::string longLine = "-" + std::string(42, 'a') + " 7";
+    for (int k = 0; longLine.size() < 3'000'000; ++k) longLine += static_cast<char>(k % 251 + 1);
+    std::erase(longLine, '\r');
+    std::erase(longLine, '\n');
+    temp.write("Datensammlung.txt", header + longLine + "\r\n" + line('b', 1) + longLine);
+    EXPECT_EQ(dataLines().size(), 3u);
+    EXPECT_EQ(memory.setUp(), 1);
+    ASSERT_TRUE(reward('b'));
+    EXPECT_EQ(content(), header + longLine + "\r\n" + line('b', 4) + longLine + "\r\n");
+}
+
+// A rewrite writes the new content as "Datensammlung.tmp", renames the memory to
+// "Datensammlung.bak" and the new content to the memory, then deletes the backup. Cut off after
+// any step, the next access finds the old memory or the new one, silently; so it does after a
+// rewrite of an older version that wrote the new memory in place.
+TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
     const std::string old = header + line('a', 1) + line('b', 2);
     const std::string rewritten = header + line('a', 0) + line('b', 2) + line('c', -1);
     const struct {
         const char* step;
-        std::optional<std::string> memory;  // nothing: no such file
+        std::optional<std::string> memory, backup, unfinished;  // nothing: no such file
         std::string recovered;
     } cases[] = {
-        {"renamed", std::nullopt, old},
-        {"written in part", header + line('a', 0).substr(0, 20), old},
-        {"written up to a torn last line", header + line('a', 0) + line('b', 2).substr(0, 30), old},
-        {"written in full", rewritten, rewritten},
+        {"new content written in part", old, {}, rewritten.substr(0, 130), old},
+        {"new content complete", old, {}, rewritten, old},
+        {"memory renamed to the backup", {}, old, rewritten, old},
+        {"new content renamed to the memory", rewritten, old, {}, rewritten},
+        {"only the backup", {}, old, {}, old},
+        {"older version: cut in a copied line", header + line('a', 1) + "-bb", old, {}, old},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
-        temp.write("Datensammlung.bak", old);
-        std::filesystem::remove(temp.path() / "Datensammlung.txt");
-        if (c.memory) temp.write("Datensammlung.txt", *c.memory);
-        memory.forEachDataLine([](MemoryLine) {});
+        for (const auto& [name, text] : {std::pair{"Datensammlung.txt", c.memory},
+                                         {"Datensammlung.bak", c.backup},
+                                         {"Datensammlung.tmp", c.unfinished}}) {
+            std::filesystem::remove(temp.path() / name);
+            if (text) temp.write(name, *text);
+        }
+        dataLines();
         EXPECT_EQ(content(), c.recovered);
-        EXPECT_FALSE(temp.has("Datensammlung.bak"));
+        EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
+        EXPECT_TRUE(messages().empty());
     }
 }
 
-// Writes beyond a few hundred bytes fail, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
+// An older version wrote the new memory in place. Cut off, it left a memory made in part: the
+// backup becomes the memory again, and the part is kept in case it was the player's own.
+TEST_F(MemoryFileTest, AMemoryMadeInPartBesideItsBackupIsKeptAsideAndTheBackupRestored) {
+    const std::string old = header + line('a', 1) + line('b', 2);
+    const std::string rewritten = header + line('a', 0) + line('b', 2) + line('c', -1);
+    for (const std::string& part : {rewritten.substr(0, 120), header + line('a', 0),
+                                    rewritten.substr(0, rewritten.size() - 3)}) {
+        SCOPED_TRACE(part);
+        temp.write("Datensammlung.txt", part);
+        temp.write("Datensammlung.bak", old);
+        dataLines();
+        EXPECT_EQ(content(), old);
+        EXPECT_EQ(temp.read(keptName), part);
+        EXPECT_EQ(messages().notices.size(), 1u);
+        std::filesystem::remove(temp.path() / keptName);
     }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+}
 
-private:
-    rlimit saved_{};
-};
+// A file beside the memory that no rewrite explains may be the player's own copy: it is kept.
+TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
+    const std::string memoryText = header + line('a', 1) + line('b', 2) + line('c', 3);
+    std::string manyChanged = header;
+    for (char c = 'a'; c <= 'z'; ++c) manyChanged += line(c, 1) + line(c - 32, 1);
+    const struct {
+        const char* what;
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"a backup with more lines", "Datensammlung.bak",
+         header + line('x', 1) + line('y', 1) + line('z', 1) + line('w', 1)},
+        {"a backup of other positions", "Datensammlung.bak", header + line('x', 1)},
+        {"a smaller backup", "Datensammlung.bak", header + line('a', 1) + line('z', 5)},
+        {"a backup too far from the memory", "Datensammlung.bak", manyChanged},
+        {"an unfinished file of other positions", "Datensammlung.tmp", header + line('y', 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        temp.write("Datensammlung.txt", memoryText);
+        temp.write(c.name, c.text);
+        dataLines();
+        EXPECT_EQ(content(), memoryText);
+        EXPECT_EQ(temp.names(), (std::vector<std::string>{keptName, "Datensammlung.txt"}));
+        EXPECT_EQ(temp.read(keptName), c.text);
+        const Messages told = messages();
+        ASSERT_EQ(told.notices.size(), 1u);
+        EXPECT_NE(told.notices[0].find(std::string("\"") + c.name + "\""), std::string::npos);
+        EXPECT_TRUE(told.problems.empty());
+        std::filesystem::remove(temp.path() / keptName);
+    }
 
-TEST_F(MemoryFileTest, AFailedRewriteLeavesTheMemoryAsItWasAndSaysSo) {
-    std::string stored = header;
-    for (char c = 'a'; c <= 'j'; ++c) stored += line(c, c - 'a');
+    // A backup that holds no memory line goes silently.
+    temp.write("Datensammlung.bak", "Datensammlung.txt\r\n");
+    dataLines();
+    EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
+    EXPECT_TRUE(messages().empty());
+
+    // Kept files never replace each other.
+    temp.write(keptName, "schon da");
+    temp.write("Datensammlung.bak", header + line('x', 1));
+    dataLines();
+    EXPECT_EQ(temp.read(keptName), "schon da");
+    EXPECT_EQ(temp.read("Datensammlung-2026-03-05-0907-2.bak"), header + line('x', 1));
+}
+
+TEST_F(MemoryFileTest, AReadOnlyMemoryIsUsedButNotRewritten) {
+    const std::string stored = header + line('a', 3);
     temp.write("Datensammlung.txt", stored);
-    {
-        const FileSizeLimit limit(stored.size() - 100);
-        GoodMoveReward reward(std::string(42, 'z'));
-        EXPECT_FALSE(memory.rewrite(reward));
-    }
+    ::chmod((temp.path() / "Datensammlung.txt").c_str(), 0444);
+    EXPECT_EQ(memory.setUp(), 3);
+    EXPECT_FALSE(reward('a'));
+    EXPECT_FALSE(reward('b'));
+    EXPECT_EQ(dataLines().size(), 1u);
     EXPECT_EQ(content(), stored);
-    EXPECT_FALSE(temp.has("Datensammlung.bak"));
-    const auto problems = folder.takeProblems();
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("\"Datensammlung.txt\""), std::string::npos);
+    const Messages told = messages();
+    ASSERT_EQ(told.notices.size(), 1u) << "told once";
+    EXPECT_NE(told.notices[0].find("schreibgeschützt"), std::string::npos);
+    EXPECT_TRUE(told.problems.empty());
+
+    ::chmod((temp.path() / "Datensammlung.txt").c_str(), 0640);
+    ASSERT_TRUE(reward('a'));
+    struct stat status {};
+    ::stat((temp.path() / "Datensammlung.txt").c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0640u) << "a rewrite keeps the file's mode";
+}
+
+TEST_F(MemoryFileTest, ALinkIsFollowedAndItsTargetRewritten) {
+    TempFolder elsewhere;
+    const auto target = elsewhere.path() / "Datensammlung.txt";
+    elsewhere.write("Datensammlung.txt", header + line('a', 1));
+    std::filesystem::create_symlink(target, temp.path() / "Datensammlung.txt");
+    EXPECT_EQ(memory.setUp(), 1);
+    ASSERT_TRUE(reward('a'));
+    EXPECT_TRUE(std::filesystem::is_symlink(temp.path() / "Datensammlung.txt"));
+    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), header + line('a', 4));
+    EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"Datensammlung.txt"});
+    ASSERT_EQ(messages().notices.size(), 1u);
+
+    // A link to a file not there yet creates it where the link points.
+    std::filesystem::remove(target);
+    EXPECT_EQ(memory.setUp(), 0);
+    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), header);
+    EXPECT_TRUE(std::filesystem::is_symlink(temp.path() / "Datensammlung.txt"));
+}
+
+TEST_F(MemoryFileTest, ANonPlainFileInTheMemorysPlaceIsLeftAloneAndTold) {
+    const auto place = temp.path() / "Datensammlung.txt";
+    const struct {
+        const char* kind;
+        std::function<void()> make;
+    } cases[] = {
+        {"pipe", [&] { ::mkfifo(place.c_str(), 0644); }},
+        {"folder", [&] { std::filesystem::create_directory(place); }},
+        {"link into nowhere",
+         [&] { std::filesystem::create_symlink(temp.path() / "fehlt" / "x.txt", place); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::filesystem::remove_all(place);
+        c.make();
+        const auto before = std::filesystem::symlink_status(place).type();
+        EXPECT_EQ(memory.setUp(), 0);
+        EXPECT_TRUE(dataLines().empty());
+        EXPECT_FALSE(reward('a'));
+        EXPECT_EQ(std::filesystem::symlink_status(place).type(), before);
+        EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
+        const Messages told = messages();
+        EXPECT_EQ(told.notices.size(), 1u);
+        EXPECT_TRUE(told.problems.empty());
+    }
 }
 
 }  // namespace

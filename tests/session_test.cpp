@@ -17,6 +17,13 @@ const std::vector<std::string> startUpFiles = {
     "Anleitung.txt", "LetztesSpiel.log", "Testbilder.txt",    "Neuerungen.txt",
 };
 
+// The lock comes first, before any file is written.
+std::vector<std::string> lockAndStartUpFiles() {
+    std::vector<std::string> files = {"Quarlik.lock"};
+    files.insert(files.end(), startUpFiles.begin(), startUpFiles.end());
+    return files;
+}
+
 // A position from its pieces.
 std::string position(std::initializer_list<std::pair<int, char>> pieces) {
     std::string text(42, 'o');
@@ -33,7 +40,7 @@ TEST_F(SessionTest, FirstStartInAnEmptyFolderWritesEveryFileInOrder) {
     random.numbers = {ScriptedRandom::humanBegins};
     Session& run = start();
 
-    EXPECT_EQ(watch.appeared(), startUpFiles);
+    EXPECT_EQ(watch.appeared(), lockAndStartUpFiles());
     for (const std::string& name : startUpFiles) expectSameFile(folder, "first_start", name);
     EXPECT_EQ(random.seeds, std::vector<std::uint32_t>{9 * 3600 + 7 * 60 + 5});
 
@@ -148,7 +155,7 @@ TEST_F(SessionTest, AComputedOpeningMoveAtTheFirstStartNeedsNoFiles) {
     random.numbers = {ScriptedRandom::computerBegins, ScriptedRandom::forColumn(2)};
     Session& run = start();
 
-    EXPECT_EQ(watch.appeared(), startUpFiles);
+    EXPECT_EQ(watch.appeared(), lockAndStartUpFiles());
     EXPECT_EQ(run.state().Runde, 1);
     EXPECT_EQ(run.state().Stellung[0], position({{1, 'C'}})) << "from column 2, column 1 is last";
     EXPECT_EQ(run.state().Dran, Side::Mensch);

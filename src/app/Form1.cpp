@@ -1,5 +1,7 @@
 #include "app/Form1.h"
 
+#include <cctype>
+
 #include "app/Clock.h"
 #include "app/Random.h"
 #include "files/FileNames.h"
@@ -16,6 +18,11 @@ std::string joinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + '\n';
     return text;
+}
+
+std::string joinMessages(const Messages& messages) {
+    return joinLines(messages.notices) + (messages.notices.empty() ? "" : "\n") +
+           joinLines(messages.problems);
 }
 }  // namespace
 
@@ -35,13 +42,13 @@ private:
 };
 
 Form1::Form1(Window& window, const Clock& clock, RandomSource& random,
-             std::filesystem::path workingFolder)
+             std::filesystem::path workingFolder, FileSystem& fileSystem)
     : window_(window),
       clock_(clock),
       random_(random),
-      folder_(std::move(workingFolder)),
+      folder_(std::move(workingFolder), fileSystem),
       log_(folder_, clock),
-      memory_(folder_, [this] {
+      memory_(folder_, clock, [this] {
           return memoryHeaderText(version(), Datum, timeText(clock_.now()).substr(0, 5));
       }) {
     window_.setEventHandler(*this);
@@ -52,10 +59,11 @@ std::string Form1::version() const {
 }
 
 void Form1::startUp() {
-    ++handlerDepth_;
     Datum = dateText(clock_.now());
     Melder = title;
     window_.setCaption(Control::Form1, Melder);
+    if (!takeFolder()) return;
+    ++handlerDepth_;
     if (folder_.probe(fileNames::activityLog) == false) log_.writeHeader(Datum);
     log_.writeStart(Datum);
     // Nothing further is tried in a folder that cannot even take the log.
@@ -74,11 +82,41 @@ void Form1::startUp() {
     }
     --handlerDepth_;
     if (folder_.hasProblems()) {
-        window_.showError(
-            "STEINFALL kann in seinem Ordner \"" + folder_.path().string() +
-            "\" nicht arbeiten und wird beendet.\n\n" + joinLines(folder_.takeProblems()));
-        window_.endProgram();
+        window_.showError("STEINFALL kann in seinem Ordner \"" + folder_.path().string() +
+                          "\" nicht arbeiten und wird beendet.\n\n" +
+                          joinMessages(folder_.takeMessages()));
+        endRun();
+    } else {
+        reportProblems();
     }
+}
+
+// Two games in one folder would overwrite each other's memory, so the second one ends at once,
+// before it has changed any file.
+bool Form1::takeFolder() {
+    switch (lock_.take(folder_.pathOf(fileNames::lock))) {
+        case FolderLock::Outcome::Taken:
+            return true;
+        case FolderLock::Outcome::HeldByAnother:
+            window_.showError("Im Ordner \"" + folder_.path().string() +
+                              "\" läuft STEINFALL schon. Ein zweites Spiel im selben Ordner "
+                              "würde das Gedächtnis des ersten gefährden; es wird beendet, ohne "
+                              "eine Datei zu ändern.");
+            break;
+        case FolderLock::Outcome::Failed:
+            folder_.report(folder_.pathOf(fileNames::lock), FileAction::Write, lock_.error());
+            window_.showError("STEINFALL kann in seinem Ordner \"" + folder_.path().string() +
+                              "\" nicht arbeiten und wird beendet.\n\n" +
+                              joinMessages(folder_.takeMessages()));
+            break;
+    }
+    window_.endProgram();
+    return false;
+}
+
+void Form1::endRun() {
+    lock_.release();
+    window_.endProgram();
 }
 
 void Form1::clicked(Control control) {
@@ -130,14 +168,24 @@ void Form1::exitClicked() {
     Spielauswertung();
     log_.writeEnd();
     reportProblems("das Programm wird beendet");
-    window_.endProgram();
+    endRun();
 }
 
+// A problem's message says that its files stayed unchanged only when they did.
 void Form1::reportProblems(std::string_view consequence) {
-    if (!folder_.hasProblems()) return;
-    window_.showError(joinLines(folder_.takeProblems()) +
-                      "\nDie betroffenen Dateien sind unverändert geblieben; " +
-                      std::string(consequence) + ".");
+    const Messages messages = folder_.takeMessages();
+    if (messages.empty()) return;
+    std::string text = joinMessages(messages);
+    if (!messages.problems.empty()) {
+        std::string ending(consequence);
+        if (messages.filesUnchanged) {
+            ending = "Die betroffenen Dateien sind unverändert geblieben; " + ending;
+        } else {
+            ending[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(ending[0])));
+        }
+        text += "\n" + ending + ".";
+    }
+    window_.showError(text);
 }
 
 }  // namespace steinfall

@@ -7,6 +7,7 @@
 
 #include "board/Board.h"
 #include "files/ActivityLog.h"
+#include "files/FolderLock.h"
 #include "files/WorkingFolder.h"
 #include "memory/MemoryFile.h"
 #include "player/ColumnChoice.h"
@@ -44,12 +45,12 @@ struct Form1State {
 class Form1 final : private Form1State, public WindowEvents {
 public:
     Form1(Window& window, const Clock& clock, RandomSource& random,
-          std::filesystem::path workingFolder);
+          std::filesystem::path workingFolder, FileSystem& fileSystem = FileSystem::system());
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // Runs once, before the window is first shown. When the working directory cannot be written
-    // the user is told and the program ends.
+    // Runs once, before the window is first shown. When another game plays in the folder, or the
+    // folder cannot be written, the user is told and the program ends.
     void startUp();
 
     void clicked(Control control) override;
@@ -86,12 +87,15 @@ private:
     void newGameClicked();
     void exitClicked();
     std::string version() const;
+    bool takeFolder();
+    void endRun();
     void reportProblems(std::string_view consequence = "das Spiel geht weiter");
 
     Window& window_;
     const Clock& clock_;
     RandomSource& random_;
     WorkingFolder folder_;
+    FolderLock lock_;
     ActivityLog log_;
     MemoryFile memory_;
     int handlerDepth_ = 0;

@@ -1,85 +1,132 @@
 #include "files/LineReader.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
+#include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 
 namespace steinfall {
 
 namespace {
-constexpr std::size_t blockSize = 256 * 1024;
-
-std::string_view withoutCarriageReturn(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
+// The first CR or LF in [from, to), or `to`.
+const char* findLineEnd(const char* from, const char* to) {
+    const auto size = static_cast<std::size_t>(to - from);
+    const auto* feed = static_cast<const char*>(std::memchr(from, '\n', size));
+    const auto beforeFeed = feed == nullptr ? size : static_cast<std::size_t>(feed - from);
+    const auto* carriageReturn = static_cast<const char*>(std::memchr(from, '\r', beforeFeed));
+    return carriageReturn != nullptr ? carriageReturn : feed != nullptr ? feed : to;
 }
 }  // namespace
 
-LineReader::LineReader(const std::filesystem::path& path) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+LineReader::LineReader(FileSystem& fileSystem, const std::filesystem::path& path, Limits limits)
+    : fileSystem_(fileSystem), limits_(limits), bytesLeft_(limits.bytes) {
+    assert(limits_.block > 0 && limits_.piece > 0);
+    atEnd_ = true;
+    fd_ = fileSystem_.open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) {
         error_ = errno;
-        atEnd_ = true;
-    } else {
-        buffer_.resize(blockSize);
+        return;
     }
+    if (::fstat(fd_, &status_) != 0) {
+        error_ = errno;
+        return;
+    }
+    if (!S_ISREG(status_.st_mode)) {
+        error_ = S_ISDIR(status_.st_mode) ? EISDIR : notAPlainFile;
+        return;
+    }
+    atEnd_ = false;
+    buffer_.resize(limits_.block);
 }
 
 LineReader::~LineReader() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) fileSystem_.close(fd_);
 }
 
 bool LineReader::refill() {
-    for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
-        if (got > 0) {
-            begin_ = 0;
-            end_ = static_cast<std::size_t>(got);
-            return true;
-        }
+    while (!atEnd_) {
+        const std::size_t wanted = std::min(buffer_.size(), bytesLeft_);
+        const ssize_t got = wanted == 0 ? 0 : fileSystem_.read(fd_, buffer_.data(), wanted);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) error_ = errno;
-        atEnd_ = true;
-        return false;
+        if (got <= 0) {
+            if (got < 0) error_ = errno;
+            atEnd_ = true;
+            break;
+        }
+        bytesLeft_ -= static_cast<std::size_t>(got);
+        begin_ = 0;
+        end_ = static_cast<std::size_t>(got);
+        if (afterCarriageReturn_ && buffer_[0] == '\n') begin_ = 1;
+        afterCarriageReturn_ = false;
+        if (begin_ < end_) return true;
     }
+    afterCarriageReturn_ = false;
+    return false;
+}
+
+// Gathers the current line's bytes up to its end or up to a piece's length, whichever is first.
+bool LineReader::readPiece(std::string_view& piece) {
+    carried_.clear();
+    for (;;) {
+        if (begin_ == end_ && !refill()) {
+            inLine_ = false;
+            lineEnded_ = false;
+            piece = carried_;
+            return error_ == 0;
+        }
+        const char* start = buffer_.data() + begin_;
+        const std::size_t room = limits_.piece - carried_.size();
+        const std::size_t available = std::min(end_ - begin_, room);
+        const char* lineEnd = findLineEnd(start, start + available);
+        const auto length = static_cast<std::size_t>(lineEnd - start);
+        const bool ended = length < available;
+        const bool full = !ended && length == room;
+        if (!ended && !full) {
+            carried_.append(start, length);
+            begin_ = end_;
+            continue;
+        }
+        begin_ += length;
+        if (ended) {
+            ++begin_;
+            if (*lineEnd == '\r') {
+                if (begin_ < end_) {
+                    if (buffer_[begin_] == '\n') ++begin_;
+                } else {
+                    afterCarriageReturn_ = true;
+                }
+            }
+        }
+        inLine_ = !ended;
+        lineEnded_ = ended;
+        if (carried_.empty()) {
+            piece = std::string_view(start, length);
+        } else {
+            carried_.append(start, length);
+            piece = carried_;
+        }
+        return true;
+    }
+}
+
+bool LineReader::next(std::string_view& line) {
+    std::string_view rest;
+    while (nextPiece(rest)) {
+    }
+    if (begin_ == end_ && !refill()) return false;
+    inLine_ = true;
+    return readPiece(line);
+}
+
+bool LineReader::nextPiece(std::string_view& piece) {
+    return inLine_ && readPiece(piece);
 }
 
 void LineReader::skip(int lines) {
     std::string_view line;
     for (int skipped = 0; skipped < lines && next(line); ++skipped) {
-    }
-}
-
-bool LineReader::next(std::string_view& line) {
-    carried_.clear();
-    bool carrying = false;
-    for (;;) {
-        if (begin_ == end_ && (atEnd_ || !refill())) {
-            if (!carrying || error_ != 0) return false;
-            lineEnded_ = false;
-            line = withoutCarriageReturn(carried_);
-            return true;
-        }
-        const char* start = buffer_.data() + begin_;
-        const auto* feed = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
-        if (feed == nullptr) {
-            carried_.append(start, end_ - begin_);
-            carrying = true;
-            begin_ = end_;
-            continue;
-        }
-        const std::size_t length = static_cast<std::size_t>(feed - start);
-        begin_ += length + 1;
-        lineEnded_ = true;
-        if (carrying) {
-            carried_.append(start, length);
-            line = withoutCarriageReturn(carried_);
-        } else {
-            line = withoutCarriageReturn(std::string_view(start, length));
-        }
-        return true;
     }
 }
 

@@ -1,42 +1,75 @@
 #pragma once
 
-#include <cerrno>
+#include <sys/stat.h>
+
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/FileSystem.h"
+
 namespace steinfall {
 
 // Reads a file line by line from the start, in blocks, so that memory use does not grow with the
-// file. A line ends at LF; a CR before the LF is not part of the line. A last line without line
-// end counts as a line; an empty file has none.
+// file or with its longest line. A line ends at CR LF, at LF or at CR alone; the line end is not
+// part of the line. A last line without line end counts as a line; an empty file has none.
+//
+// A line longer than a piece comes in pieces: next() gives its first piece, nextPiece() the
+// ones after it. Whoever needs only the start of each line calls next() alone.
 class LineReader {
 public:
-    explicit LineReader(const std::filesystem::path& path);
+    struct Limits {
+        std::size_t block = 256 * 1024;
+        std::size_t piece = 64 * 1024;
+        // The reader sees the file as ending here.
+        std::size_t bytes = std::numeric_limits<std::size_t>::max();
+    };
+
+    // Opens the file. A folder, pipe or device reads as an error, never blocks.
+    LineReader(FileSystem& fileSystem, const std::filesystem::path& path, Limits limits);
+    LineReader(FileSystem& fileSystem, const std::filesystem::path& path)
+        : LineReader(fileSystem, path, Limits()) {}
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // False at the end of the file or on a read error. The line stays valid until the next call.
+    // The next line, or its first piece. False at the end of the file or on a read error. The
+    // text stays valid until the next call.
     bool next(std::string_view& line);
+    // The next piece of the current line; false once the line is complete.
+    bool nextPiece(std::string_view& piece);
     // Reads past up to `lines` lines, such as a file's header.
     void skip(int lines);
 
-    // Whether the line last read was ended by a line end, not by the end of the file.
+    // Whether the current line has no more pieces.
+    bool lineComplete() const { return !inLine_; }
+    // Whether the line last read was ended by a line end, not by the end of the file. Known once
+    // the line is complete.
     bool lineEnded() const { return lineEnded_; }
 
     bool missing() const { return error_ == ENOENT; }
     // The errno of a failed open or read, 0 when all went well.
     int error() const { return error_; }
+    // The opened file's kind, mode, owner, device and inode.
+    const struct stat& status() const { return status_; }
 
 private:
     bool refill();
+    bool readPiece(std::string_view& piece);
 
+    FileSystem& fileSystem_;
+    Limits limits_;
     int fd_ = -1;
     int error_ = 0;
+    std::size_t bytesLeft_;
     bool atEnd_ = false;
+    bool inLine_ = false;
     bool lineEnded_ = false;
+    bool afterCarriageReturn_ = false;  // a line ended at CR: an LF right after it belongs to it
+    struct stat status_ {};
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;

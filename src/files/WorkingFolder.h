@@ -6,24 +6,41 @@
 #include <string_view>
 #include <vector>
 
+#include "files/FileSystem.h"
 #include "files/LineReader.h"
 
 namespace steinfall {
 
 enum class FileAction { Read, Write, Rename, Remove };
 
+// Whether a failed operation left its files as they were.
+enum class Aftermath { Unchanged, Changed };
+
+// What the player is told after an event: what the game did on its own accord with a file, and
+// what it could not do.
+struct Messages {
+    std::vector<std::string> notices;
+    std::vector<std::string> problems;
+    // Whether every problem left its files as they were.
+    bool filesUnchanged = true;
+
+    bool empty() const { return notices.empty() && problems.empty(); }
+};
+
 // The directory the game keeps its files in, and every operation on them. A failed operation
-// leaves the files as they were, is collected as a German message for the user and never throws.
+// is collected as a German message for the player and never throws.
 class WorkingFolder {
 public:
-    explicit WorkingFolder(std::filesystem::path folder);
+    explicit WorkingFolder(std::filesystem::path folder,
+                           FileSystem& fileSystem = FileSystem::system());
 
     const std::filesystem::path& path() const { return folder_; }
-    std::filesystem::path pathOf(std::string_view name) const;
-    bool exists(std::string_view name) const;
+    std::filesystem::path pathOf(std::string_view name) const { return folder_ / name; }
+    FileSystem& fileSystem() const { return fileSystem_; }
 
     // The game's texts are UTF-8; these two write them as Windows-1252, the files' code page.
-    // Appends at the end, creating the file when it is missing.
+    // Appends at the end, creating the file when it is missing. A failed append takes back what
+    // it wrote.
     bool append(std::string_view name, std::string_view text);
     // Writes the file anew. The new content replaces the old only once it is complete on disk.
     bool replace(std::string_view name, std::string_view text);
@@ -32,29 +49,34 @@ public:
     bool createIfMissing(std::string_view name);
 
     // Start-up's look at a file: created when missing, then asked whether it holds a line. It
-    // stops at the first line, so a long log costs nothing.
+    // reads no further than the first piece of the first line, so a long log costs nothing.
     std::optional<bool> probe(std::string_view name);
 
-    // Counts lines up to atMost. Nullopt when the file cannot be read.
-    std::optional<long> countLines(std::string_view name, long atMost);
-
-    // Replaces `to` by `from` at once; the change of names is on disk when this returns.
-    bool rename(std::string_view from, std::string_view to);
-    bool remove(std::string_view name);
-
     // The reader's failures are for its user to report: a missing file may be fine.
-    LineReader read(std::string_view name) const { return LineReader(pathOf(name)); }
+    LineReader read(std::string_view name, LineReader::Limits limits = {}) const {
+        return LineReader(fileSystem_, pathOf(name), limits);
+    }
 
-    void report(std::string_view name, FileAction action, int error);
-    bool hasProblems() const { return !problems_.empty(); }
+    // These take whole paths, for files that may live in another folder.
+    // Fails, and reports, when `to` exists.
+    bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+    bool remove(const std::filesystem::path& file);
+    // Forces the changes of names in a file's folder to the disk.
+    bool syncFolderOf(const std::filesystem::path& file, Aftermath aftermath);
+
+    // Notes a failure for the player; detail says more about what it left behind.
+    void report(const std::filesystem::path& file, FileAction action, int error,
+                Aftermath aftermath = Aftermath::Unchanged, std::string_view detail = {});
+    // Notes what the game did with a file on its own accord.
+    void tell(std::string notice);
+    bool hasProblems() const { return !messages_.problems.empty(); }
     // The messages gathered since the last call, each once.
-    std::vector<std::string> takeProblems();
+    Messages takeMessages();
 
 private:
-    void syncFolder();
-
     std::filesystem::path folder_;
-    std::vector<std::string> problems_;
+    FileSystem& fileSystem_;
+    Messages messages_;
 };
 
 }  // namespace steinfall

@@ -1,32 +1,41 @@
 #include "memory/MemoryFile.h"
 
-#include <algorithm>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "app/Clock.h"
 #include "files/FileWriter.h"
+#include "files/Windows1252.h"
+#include "memory/RewriteCheck.h"
 
 namespace steinfall {
 
 namespace {
-// Lines of a file, and of them the ones ended by a line end; nullopt when it cannot be read.
-struct LineCount {
-    long lines = 0;
-    long ended = 0;
-};
-
-std::optional<LineCount> countAllLines(WorkingFolder& folder, std::string_view name) {
-    LineReader reader = folder.read(name);
-    LineCount count;
-    std::string_view line;
-    while (reader.next(line)) {
-        ++count.lines;
-        if (reader.lineEnded()) ++count.ended;
-    }
-    if (reader.error() != 0) {
-        folder.report(name, FileAction::Read, reader.error());
-        return std::nullopt;
-    }
-    return count;
+bool isPlainFile(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
+
+bool isSameFile(const std::filesystem::path& path, const struct stat& known) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && status.st_dev == known.st_dev &&
+           status.st_ino == known.st_ino;
+}
+
+// 2026-12-13-1405: the minute a file was kept aside, for its new name.
+std::string stampOf(const LocalTime& time) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d-%02d%02d", time.year, time.month, time.day,
+                  time.hour, time.minute);
+    return stamp;
+}
+
+constexpr std::string_view notFromARewrite =
+    "Sie stammt nicht aus einem unterbrochenen Speichern und kann Stellungen enthalten, die dem "
+    "Gedächtnis fehlen.";
 }  // namespace
 
 std::string memoryHeaderText(std::string_view version, std::string_view date,
@@ -39,12 +48,16 @@ std::string memoryHeaderText(std::string_view version, std::string_view date,
 }
 
 double MemoryFile::setUp() {
-    recoverInterruptedRewrite();
-    if (!folder_.createIfMissing(fileNames::memory)) return 0;
+    const auto place = prepare();
+    if (!place) return 0;
+    if (!place->exists) {
+        if (!place->readOnly) writeFreshHeader(*place);
+        return 0;
+    }
     long lines = 0;
     double lowest = 0;
     {
-        LineReader reader = folder_.read(fileNames::memory);
+        LineReader reader(folder_.fileSystem(), place->file);
         std::string_view line;
         while (reader.next(line)) {
             if (++lines <= memoryHeaderLines) continue;
@@ -52,70 +65,243 @@ double MemoryFile::setUp() {
             lowest = lines == memoryHeaderLines + 1 ? value : std::min(lowest, value);
         }
         if (reader.error() != 0) {
-            folder_.report(fileNames::memory, FileAction::Read, reader.error());
+            folder_.report(place->file, FileAction::Read, reader.error());
             return 0;
         }
     }
     if (lines > memoryHeaderLines) return lowest;
-    folder_.replace(fileNames::memory, freshHeader_());
+    if (!place->readOnly) renewHeader(*place);
     return 0;
 }
 
-bool MemoryFile::ensureHeader() {
-    const auto lines = folder_.exists(fileNames::memory)
-                           ? folder_.countLines(fileNames::memory, memoryHeaderLines)
-                           : std::optional<long>(0);
-    if (!lines) return false;
-    return *lines >= memoryHeaderLines || folder_.replace(fileNames::memory, freshHeader_());
-}
-
 bool MemoryFile::rewrite(MemoryEdit& edit) {
-    recoverInterruptedRewrite();
-    if (!ensureHeader() || !folder_.rename(fileNames::memory, fileNames::memoryBackup)) {
-        return false;
-    }
-    int error = 0;
-    {
-        LineReader backup = folder_.read(fileNames::memoryBackup);
-        FileWriter memory(folder_.pathOf(fileNames::memory));
+    const auto place = prepare();
+    if (!place || place->readOnly || !ensureHeader(*place)) return false;
+    return install(*place, [&edit](FileWriter& out, LineReader& old) {
         std::string_view line;
-        for (long number = 1; backup.next(line); ++number) {
+        for (int number = 1; old.next(line); ++number) {
             const auto replacement =
                 number <= memoryHeaderLines ? std::nullopt : edit.replacementFor(MemoryLine{line});
-            memory.write(replacement ? *replacement : line);
-            memory.write("\r\n");
+            if (replacement) {
+                out.write(*replacement);
+            } else {
+                // A very long line comes in pieces, and goes out as it came.
+                out.write(line);
+                std::string_view piece;
+                while (old.nextPiece(piece)) out.write(piece);
+            }
+            out.write("\r\n");
         }
         for (const std::string& added : edit.linesToAppend()) {
-            memory.write(added);
-            memory.write("\r\n");
+            out.write(added);
+            out.write("\r\n");
         }
-        error = backup.error();
-        if (!memory.finish() && error == 0) error = memory.error();
-    }
-    if (error != 0) {
-        folder_.report(fileNames::memory, FileAction::Write, error);
-        folder_.rename(fileNames::memoryBackup, fileNames::memory);
-        return false;
-    }
-    return folder_.remove(fileNames::memoryBackup);
+    });
 }
 
-void MemoryFile::recoverInterruptedRewrite() {
-    if (!folder_.exists(fileNames::memoryBackup)) return;
-    if (!folder_.exists(fileNames::memory)) {
-        folder_.rename(fileNames::memoryBackup, fileNames::memory);
-        return;
+std::optional<MemoryPlace> MemoryFile::prepare() {
+    const auto place = locate();
+    if (!place || !recover(*place)) return std::nullopt;
+    // Recovery may have brought the memory back under its name.
+    return locate();
+}
+
+std::optional<MemoryPlace> MemoryFile::locate() {
+    MemoryLocation location = locateMemory(folder_.pathOf(fileNames::memory));
+    if (!location.notice.empty()) tellOnce(location.notice);
+    if (location.errorNumber != 0) {
+        folder_.report(folder_.pathOf(fileNames::memory), FileAction::Read, location.errorNumber);
     }
-    // A rewrite writes one line for every line of the backup, then adds lines: a memory file with
-    // fewer complete lines than the backup was cut off, and the backup holds the full content.
-    const auto written = countAllLines(folder_, fileNames::memory);
-    const auto backup = countAllLines(folder_, fileNames::memoryBackup);
-    if (!written || !backup) return;
-    if (written->ended >= backup->lines) {
-        folder_.remove(fileNames::memoryBackup);
+    return location.place;
+}
+
+// A rewrite writes the new content as the unfinished file, renames the memory to the backup,
+// renames the unfinished file to the memory, and deletes the backup. Cut off between any two
+// steps it leaves one of these: an unfinished file beside the old memory; a backup and a
+// finished new file without memory; or the new memory beside its backup.
+bool MemoryFile::recover(const MemoryPlace& place) {
+    const bool hasBackup = isPlainFile(place.backup);
+    const bool hasUnfinished = isPlainFile(place.unfinished);
+    if (!hasBackup && !hasUnfinished) return true;
+    if (hasBackup && !settleBackup(place)) return false;
+    if (hasUnfinished && !settleUnfinished(place)) return false;
+    return folder_.syncFolderOf(place.file, Aftermath::Changed);
+}
+
+bool MemoryFile::settleBackup(const MemoryPlace& place) {
+    if (!isPlainFile(place.file)) return folder_.renameNoReplace(place.backup, place.file);
+    const auto comparison = compare(place.file, place.backup);
+    if (!comparison) return false;
+    switch (comparison->relation) {
+        case RewriteRelation::Finished:
+            return folder_.remove(place.backup);
+        case RewriteRelation::Unfinished:
+            // Only an older version wrote the new memory in place. Its half-made memory is kept
+            // aside, in case it was the player's own, and the backup is the memory again.
+            if (comparison->newerDiffers && !keepAside(place.file, notFromARewrite)) return false;
+            if (folder_.fileSystem().rename(place.backup, place.file) == 0) return true;
+            folder_.report(place.backup, FileAction::Rename, errno);
+            return false;
+        case RewriteRelation::Unrelated:
+            break;
+    }
+    return dropOrKeep(place.backup);
+}
+
+bool MemoryFile::settleUnfinished(const MemoryPlace& place) {
+    const auto comparison = compare(place.unfinished, place.file);
+    if (!comparison) return false;
+    // The new content of a rewrite that never finished: the memory is as it was before.
+    if (comparison->relation != RewriteRelation::Unrelated) {
+        return folder_.remove(place.unfinished);
+    }
+    return dropOrKeep(place.unfinished);
+}
+
+std::optional<RewriteComparison> MemoryFile::compare(const std::filesystem::path& newer,
+                                                     const std::filesystem::path& older) {
+    LineReader newerReader(folder_.fileSystem(), newer);
+    LineReader olderReader(folder_.fileSystem(), older);
+    const auto comparison = compareRewrite(newerReader, olderReader);
+    if (!comparison) {
+        const bool newerFailed = newerReader.error() != 0;
+        folder_.report(newerFailed ? newer : older, FileAction::Read,
+                       newerFailed ? newerReader.error() : olderReader.error());
+    }
+    return comparison;
+}
+
+// A file that cannot be explained as part of a rewrite is deleted only when it holds nothing
+// worth keeping.
+bool MemoryFile::dropOrKeep(const std::filesystem::path& file) {
+    LineReader reader(folder_.fileSystem(), file);
+    const auto mayHold = mayHoldMemoryLines(reader);
+    if (!mayHold) {
+        folder_.report(file, FileAction::Read, reader.error());
+        return false;
+    }
+    if (!*mayHold) return folder_.remove(file);
+    return keepAside(file, notFromARewrite);
+}
+
+bool MemoryFile::keepAside(const std::filesystem::path& file, std::string_view reason) {
+    const std::string stamp = stampOf(clock_.now());
+    std::string stem = file.stem().string();
+    if (const auto dot = stem.find('.'); dot != std::string::npos) stem.resize(dot);
+    int error = 0;
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const std::string name =
+            stem + "-" + stamp + (attempt > 1 ? "-" + std::to_string(attempt) : "") + ".bak";
+        const auto kept = file.parent_path() / name;
+        if (folder_.fileSystem().renameNoReplace(file, kept) == 0) {
+            folder_.tell("Die Datei \"" + file.filename().string() + "\" im Ordner \"" +
+                         file.parent_path().string() + "\" wurde als \"" + name +
+                         "\" aufbewahrt. " + std::string(reason));
+            return true;
+        }
+        error = errno;
+        if (error != EEXIST) break;
+    }
+    folder_.report(file, FileAction::Rename, error);
+    return false;
+}
+
+// A rewrite needs the three header lines to copy.
+bool MemoryFile::ensureHeader(const MemoryPlace& place) {
+    if (!place.exists) return writeFreshHeader(place);
+    LineReader reader(folder_.fileSystem(), place.file);
+    reader.skip(memoryHeaderLines - 1);
+    std::string_view line;
+    if (reader.next(line)) return true;
+    if (reader.error() != 0) {
+        folder_.report(place.file, FileAction::Read, reader.error());
+        return false;
+    }
+    return renewHeader(place);
+}
+
+// A memory file without data lines gets the fresh header. One that may hold memory lines all the
+// same, such as one whose line ends were lost, is kept aside first.
+bool MemoryFile::renewHeader(const MemoryPlace& place) {
+    LineReader reader(folder_.fileSystem(), place.file);
+    const auto mayHold = mayHoldMemoryLines(reader);
+    if (!mayHold && !reader.missing()) {
+        folder_.report(place.file, FileAction::Read, reader.error());
+        return false;
+    }
+    if (mayHold.value_or(false) &&
+        !keepAside(place.file,
+                   "Sie hat weniger als vier Zeilen, enthält aber Stellungen oder endet ohne "
+                   "Zeilenende. STEINFALL beginnt ein neues Gedächtnis.")) {
+        return false;
+    }
+    return writeFreshHeader(place);
+}
+
+bool MemoryFile::writeFreshHeader(const MemoryPlace& place) {
+    const std::string header = utf8ToWindows1252(freshHeader_());
+    return install(place, [&header](FileWriter& out, LineReader&) { out.write(header); });
+}
+
+// The new content is written and forced to disk as the unfinished file before the old one is
+// touched, and takes the memory's name only when complete.
+bool MemoryFile::install(const MemoryPlace& place, const Content& content) {
+    FileSystem& fileSystem = folder_.fileSystem();
+    LineReader old(fileSystem, place.file);
+    const bool replacing = !old.missing();
+    if (replacing && old.error() != 0) {
+        folder_.report(place.file, FileAction::Read, old.error());
+        return false;
+    }
+    FileWriter out(fileSystem, place.unfinished);
+    content(out, old);
+    if (old.error() != 0 && replacing) {
+        folder_.report(place.file, FileAction::Read, old.error());
+        return false;
+    }
+    if (replacing) out.takeAttributesOf(old.status());
+    if (!out.finish()) {
+        folder_.report(place.file, FileAction::Write, out.error());
+        return false;
+    }
+    if (replacing && !replaceByNewContent(place, old)) return false;
+    if (!replacing && fileSystem.renameNoReplace(place.unfinished, place.file) != 0) {
+        folder_.report(place.file, FileAction::Write, errno);
+        return false;
+    }
+    out.keep();
+    if (!folder_.syncFolderOf(place.file, Aftermath::Changed)) return false;
+    if (!replacing) return true;
+    if (fileSystem.unlink(place.backup) != 0) {
+        folder_.report(place.backup, FileAction::Remove, errno, Aftermath::Changed);
+        return false;
+    }
+    return folder_.syncFolderOf(place.backup, Aftermath::Changed);
+}
+
+// The old memory becomes the backup and the finished new content takes its name. Neither rename
+// ever replaces a file: whatever holds a name the game did not expect stays.
+bool MemoryFile::replaceByNewContent(const MemoryPlace& place, const LineReader& old) {
+    FileSystem& fileSystem = folder_.fileSystem();
+    if (!isSameFile(place.file, old.status())) {
+        folder_.report(place.file, FileAction::Write, ESTALE);
+        return false;
+    }
+    if (!folder_.renameNoReplace(place.file, place.backup)) return false;
+    if (fileSystem.renameNoReplace(place.unfinished, place.file) == 0) return true;
+    const int error = errno;
+    if (fileSystem.renameNoReplace(place.backup, place.file) == 0) {
+        folder_.report(place.file, FileAction::Write, error);
     } else {
-        folder_.rename(fileNames::memoryBackup, fileNames::memory);
+        folder_.report(place.file, FileAction::Write, error, Aftermath::Changed,
+                       "Ihr bisheriger Inhalt liegt in \"" + place.backup.filename().string() +
+                           "\" und wird beim nächsten Zugriff zurückgeholt.");
     }
+    return false;
+}
+
+void MemoryFile::tellOnce(const std::string& notice) {
+    if (told_.insert(notice).second) folder_.tell(notice);
 }
 
 }  // namespace steinfall

@@ -2,14 +2,20 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "files/FileNames.h"
 #include "files/WorkingFolder.h"
 #include "memory/MemoryLine.h"
+#include "memory/MemoryPlace.h"
+#include "memory/RewriteCheck.h"
 
 namespace steinfall {
+
+class Clock;
+class FileWriter;
 
 // What one rewrite of the memory changes: a replacement for a data line (or nothing to keep it
 // as it is) and the lines to add after the last one.
@@ -20,38 +26,59 @@ public:
     virtual std::vector<std::string> linesToAppend() = 0;
 };
 
+inline constexpr int memoryHeaderLines = 3;
+
 // "Datensammlung.txt", the computer's long-term memory: three header lines, then one memory line
-// per position ever evaluated. It is the game's only irreplaceable data: a rewrite goes through
-// "Datensammlung.bak", and the old content is gone only once the new one is complete on disk.
+// per position ever evaluated. It is the game's only irreplaceable data. A rewrite is all or
+// nothing: whenever it is cut off, the next access finds the old file or the new one, whole. A
+// file the game cannot account for is kept under a new name, never dropped, and the player is
+// told.
 class MemoryFile {
 public:
     // freshHeader gives the three header lines, with their line ends, for a file without data.
-    MemoryFile(WorkingFolder& folder, std::function<std::string()> freshHeader)
-        : folder_(folder), freshHeader_(std::move(freshHeader)) {}
+    MemoryFile(WorkingFolder& folder, const Clock& clock, std::function<std::string()> freshHeader)
+        : folder_(folder), clock_(clock), freshHeader_(std::move(freshHeader)) {}
 
     // Start-up: creates the file, or writes it anew with its header when it holds no data line.
     // Returns the lowest value of its data lines, 0 when there is none.
     double setUp();
 
-    // Calls visit for every data line, in file order. A missing file has none and is not created.
+    // Calls visit for every data line, in file order, with the line's start (a piece of a very
+    // long line). A missing file has none and is not created.
     template <typename Visit>
     void forEachDataLine(Visit&& visit);
 
     // Writes the file anew, one line for every line read, then the edit's new lines.
     bool rewrite(MemoryEdit& edit);
 
-    // A rewrite that was cut off leaves "Datensammlung.bak" behind; this keeps whichever of the two
-    // files holds the complete content.
-    void recoverInterruptedRewrite();
-
 private:
-    bool ensureHeader();
+    using Content = std::function<void(FileWriter& out, LineReader& old)>;
+
+    // Finds the memory, tells the player once what is odd about it, and finishes or undoes a
+    // rewrite that was cut off. Nothing when the memory cannot be used.
+    std::optional<MemoryPlace> prepare();
+    std::optional<MemoryPlace> locate();
+    bool recover(const MemoryPlace& place);
+    bool settleBackup(const MemoryPlace& place);
+    bool settleUnfinished(const MemoryPlace& place);
+    std::optional<RewriteComparison> compare(const std::filesystem::path& newer,
+                                             const std::filesystem::path& older);
+    bool dropOrKeep(const std::filesystem::path& file);
+    bool keepAside(const std::filesystem::path& file, std::string_view reason);
+
+    bool ensureHeader(const MemoryPlace& place);
+    bool renewHeader(const MemoryPlace& place);
+    bool writeFreshHeader(const MemoryPlace& place);
+    bool install(const MemoryPlace& place, const Content& content);
+    bool replaceByNewContent(const MemoryPlace& place, const LineReader& old);
+
+    void tellOnce(const std::string& notice);
 
     WorkingFolder& folder_;
+    const Clock& clock_;
     std::function<std::string()> freshHeader_;
+    std::set<std::string> told_;
 };
-
-inline constexpr int memoryHeaderLines = 3;
 
 // The three header lines: the file's name, the version that made it, and when it was made.
 std::string memoryHeaderText(std::string_view version, std::string_view date,
@@ -59,13 +86,14 @@ std::string memoryHeaderText(std::string_view version, std::string_view date,
 
 template <typename Visit>
 void MemoryFile::forEachDataLine(Visit&& visit) {
-    recoverInterruptedRewrite();
-    LineReader reader = folder_.read(fileNames::memory);
+    const auto place = prepare();
+    if (!place || !place->exists) return;
+    LineReader reader(folder_.fileSystem(), place->file);
     reader.skip(memoryHeaderLines);
     std::string_view line;
     while (reader.next(line)) visit(MemoryLine{line});
     if (reader.error() != 0 && !reader.missing()) {
-        folder_.report(fileNames::memory, FileAction::Read, reader.error());
+        folder_.report(place->file, FileAction::Read, reader.error());
     }
 }
 

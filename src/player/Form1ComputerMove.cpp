@@ -68,7 +68,7 @@ void Form1::readPatterns(MoveScoring& scoring) {
     std::string_view line;
     while (reader.next(line)) scoring.addPatternLine(line);
     if (reader.error() != 0 && !reader.missing()) {
-        folder_.report(fileNames::patterns, FileAction::Read, reader.error());
+        folder_.report(folder_.pathOf(fileNames::patterns), FileAction::Read, reader.error());
     }
 }
 

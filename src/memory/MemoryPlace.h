@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace steinfall {
+
+// Where the memory lives and the names of its two companions: the backup that holds the old
+// content while a rewrite replaces it, and the unfinished new content. Normally these are
+// "Datensammlung.txt", "Datensammlung.bak" and "Datensammlung.tmp" in the game's folder; when
+// the memory file is a link, they lie beside the file it points to.
+struct MemoryPlace {
+    std::filesystem::path file;
+    std::filesystem::path backup;
+    std::filesystem::path unfinished;
+    bool exists = false;
+    // A memory that can be read but not rewritten, for its own sake or for its folder's.
+    bool readOnly = false;
+};
+
+// Where to find the memory, and what the player should know about it: that it is a link, that it
+// cannot be rewritten, or why it cannot be used at all (no place then). An error other than a
+// missing file leaves errorNumber set.
+struct MemoryLocation {
+    std::optional<MemoryPlace> place;
+    std::string notice;
+    int errorNumber = 0;
+};
+
+MemoryLocation locateMemory(const std::filesystem::path& memoryInFolder);
+
+}  // namespace steinfall

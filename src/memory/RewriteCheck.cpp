@@ -1,0 +1,98 @@
+#include "memory/RewriteCheck.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/Board.h"
+#include "memory/MemoryFile.h"
+#include "memory/MemoryLine.h"
+
+namespace steinfall {
+
+namespace {
+constexpr std::size_t positionEnd = 1 + MemoryLine::positionLength;
+
+// One line's first piece, and whether the line was ended by a line end.
+struct WholeLine {
+    std::string start;
+    bool ended = false;
+};
+
+std::optional<WholeLine> nextLine(LineReader& reader) {
+    std::string_view piece;
+    if (!reader.next(piece)) return std::nullopt;
+    WholeLine line{std::string(piece)};
+    while (reader.nextPiece(piece)) {
+    }
+    line.ended = reader.lineEnded();
+    return line;
+}
+
+// A data line keeps its first character and position through a rewrite; a line too short to
+// hold a position is copied unchanged.
+bool sameEntry(std::string_view newer, std::string_view older) {
+    if (older.size() < positionEnd) return newer == older;
+    return newer.size() >= positionEnd &&
+           newer.substr(0, positionEnd) == older.substr(0, positionEnd);
+}
+
+// Whether a line cut off by the end of its file may be the start of older's rewritten line.
+bool mayBeCutFrom(std::string_view cut, std::string_view older, bool header) {
+    return older.starts_with(cut) || (!header && sameEntry(cut, older));
+}
+
+bool holdsPosition(std::string_view line) {
+    std::size_t run = 0;
+    for (const char c : line) {
+        run = (c == 'C' || c == 'M' || c == 'o') ? run + 1 : 0;
+        if (run == MemoryLine::positionLength) return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::optional<RewriteComparison> compareRewrite(LineReader& newer, LineReader& older) {
+    int changed = 0;
+    int added = 0;
+    bool differs = false;
+    const auto outcome = [&](RewriteRelation relation) -> std::optional<RewriteComparison> {
+        return RewriteComparison{relation, differs};
+    };
+    for (int number = 1;; ++number) {
+        const auto oldLine = nextLine(older);
+        const auto newLine = nextLine(newer);
+        if (older.error() != 0 && !older.missing()) return std::nullopt;
+        if (newer.error() != 0) return std::nullopt;
+        if (!newLine) {
+            return outcome(oldLine ? RewriteRelation::Unfinished : RewriteRelation::Finished);
+        }
+        const bool header = number <= memoryHeaderLines;
+        if (oldLine) {
+            const std::string& text = newLine->start;
+            const std::string& oldText = oldLine->start;
+            const bool agrees = newLine->ended
+                                    ? (header ? text == oldText : sameEntry(text, oldText))
+                                    : mayBeCutFrom(text, oldText, header);
+            if (!agrees) return outcome(RewriteRelation::Unrelated);
+            if (text != oldText) ++changed;
+            if (newLine->ended ? text != oldText : !oldText.starts_with(text)) differs = true;
+        } else {
+            ++added;
+            differs = true;
+        }
+        if (changed > cellCount || added > cellCount) return outcome(RewriteRelation::Unrelated);
+        // A rewrite ends every line it writes.
+        if (!newLine->ended) return outcome(RewriteRelation::Unfinished);
+    }
+}
+
+std::optional<bool> mayHoldMemoryLines(LineReader& file) {
+    std::string_view line;
+    for (int number = 1; file.next(line); ++number) {
+        if (number > memoryHeaderLines || holdsPosition(line) || !file.lineComplete()) return true;
+    }
+    if (file.error() != 0) return std::nullopt;
+    return false;
+}
+
+}  // namespace steinfall
