@@ -3,10 +3,16 @@
 
 #include "Session.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <map>
 
 #include "ExpectedFiles.h"
 #include "FolderWatch.h"
+#include "files/FolderLock.h"
 #include "memory/MemoryLine.h"
 
 namespace steinfall {
@@ -165,6 +171,57 @@ TEST_F(SessionTest, AComputedOpeningMoveAtTheFirstStartNeedsNoFiles) {
     const auto piece = std::find(calls.begin(), calls.end(), "drawCircle 1275 3975 200 12");
     const auto shown = std::find(calls.begin(), calls.end(), "setShown Label2 1");
     EXPECT_LT(piece, shown) << "the opening piece lies on the board before the result buttons show";
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> filesOf(const TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : folder.names()) files[name] = folder.read(name);
+    return files;
+}
+
+TEST_F(SessionTest, ASecondGameInTheSameFolderEndsWithoutChangingAFile) {
+    random.numbers = {ScriptedRandom::humanBegins};
+    Session& first = start();
+    const auto before = filesOf(folder);
+
+    Session& second = start();
+    EXPECT_TRUE(second.window.ended());
+    ASSERT_EQ(second.window.errors().size(), 1u);
+    EXPECT_NE(second.window.errors()[0].find(folder.path().string()), std::string::npos);
+    EXPECT_EQ(filesOf(folder), before);
+
+    first.dropInto(3);
+    EXPECT_EQ(first.state().Runde, 1) << "the first plays on";
+    first.click(Control::Label3);
+    first.click(Control::Command1);
+    random.numbers = {ScriptedRandom::humanBegins};
+    EXPECT_FALSE(start().window.ended()) << "once the first has ended, the next one starts";
+}
+
+// The system lets go of the lock when the process holding it dies, however it dies.
+TEST_F(SessionTest, AKilledGameLeavesTheFolderFree) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        FolderLock lock;
+        const bool taken = lock.take(folder.path() / "Quarlik.lock") == FolderLock::Outcome::Taken;
+        (void)!write(ready[1], &taken, 1);
+        pause();
+        _exit(0);
+    }
+    bool taken = false;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(start().window.ended()) << "refused while the other process lives";
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    random.numbers = {ScriptedRandom::humanBegins};
+    EXPECT_FALSE(start().window.ended());
+    close(ready[0]);
+    close(ready[1]);
 }
 
 }  // namespace

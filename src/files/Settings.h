@@ -16,6 +16,7 @@ struct Settings {
 };
 
 inline constexpr int settingsLines = 7;
+inline constexpr std::size_t settingsBytes = 4096;
 
 std::string settingsText(const Settings& settings);
 

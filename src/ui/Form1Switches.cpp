@@ -25,7 +25,8 @@ void Form1::loadSettings() {
         return;
     }
     std::vector<std::string> text;
-    LineReader reader = folder_.read(fileNames::settings);
+    // Seven short lines: whatever lies beyond the first few kilobytes is not settings.
+    LineReader reader = folder_.read(fileNames::settings, {.bytes = settingsBytes});
     std::string_view line;
     while (text.size() < settingsLines && reader.next(line)) text.emplace_back(line);
     const Settings settings = parseSettings(text);

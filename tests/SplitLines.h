@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace steinfall {
+
+// A line as a test expects to read it: its bytes, and whether a line end closed it.
+struct ExpectedLine {
+    std::string text;
+    bool ended;
+    bool operator==(const ExpectedLine&) const = default;
+};
+
+// The plainest reading of a file's lines: each ends at CR LF, LF or CR.
+inline std::vector<ExpectedLine> splitLines(std::string_view bytes) {
+    std::vector<ExpectedLine> lines;
+    std::string current;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') {
+            current += bytes[i];
+            continue;
+        }
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        lines.push_back({current, true});
+        current.clear();
+    }
+    if (!current.empty()) lines.push_back({current, false});
+    return lines;
+}
+
+}  // namespace steinfall
