@@ -15,6 +15,7 @@
 #include "FaultyFileSystem.h"
 #include "FixedClock.h"
 #include "TempFolder.h"
+#include "files/Numbers.h"
 #include "memory/MemoryEdits.h"
 #include "memory/MemoryFile.h"
 
@@ -36,12 +37,23 @@ std::string positionOf(long number) {
 // A memory of `lines` positions; the first, middle and last have moved by `moves`.
 class GeneratedMemory {
 public:
-    explicit GeneratedMemory(long lines) : lines_(lines) {}
+    explicit GeneratedMemory(long lines) : lines_(lines) {
+        std::string part = header;
+        for (long k = 0; k < lines_; ++k) {
+            if (moving(k)) {
+                parts_.push_back(std::move(part) + "-" + positionOf(k));
+                part.clear();
+                startValues_.push_back(k % 5 - 2);
+            } else {
+                part += memoryLine('-', positionOf(k), k % 5 - 2) + "\r\n";
+            }
+        }
+    }
 
     std::string text(int moves) const {
-        std::string text = header;
-        for (long k = 0; k < lines_; ++k) {
-            text += memoryLine('-', positionOf(k), k % 5 - 2 + (moving(k) ? moves : 0)) + "\r\n";
+        std::string text;
+        for (std::size_t k = 0; k < parts_.size(); ++k) {
+            text += parts_[k] + valueText(startValues_[k] + moves) + "\r\n";
         }
         return text;
     }
@@ -54,12 +66,14 @@ public:
     int movesIn(const std::string& text) const {
         const std::size_t start = header.size();
         const std::string first = text.substr(start, text.find('\r', start) - start);
-        return static_cast<int>(MemoryLine{first}.value()) + 2;
+        return static_cast<int>(MemoryLine{first}.value()) - startValues_[0];
     }
 
 private:
     bool moving(long k) const { return k == 0 || k == lines_ / 2 || k == lines_ - 1; }
     long lines_;
+    std::vector<std::string> parts_;  // up to and with the position of each moving line
+    std::vector<int> startValues_;
 };
 
 using Edit = std::function<bool(MemoryFile&)>;
@@ -189,7 +203,7 @@ TEST_F(CrashTest, RandomKillsDuringRewritesOfALargeMemoryLoseNothing) {
     }
     const auto rewriteTime = std::chrono::steady_clock::now() - started;
     std::mt19937 random(20261213);
-    std::uniform_int_distribution<long> delay(0, 3 * rewriteTime / std::chrono::microseconds(1));
+    std::uniform_int_distribution<long> delay(0, 2 * rewriteTime / std::chrono::microseconds(1));
     std::map<std::string, int> leftBehind;  // which files each kill left, for the record
     int moves = 1;
     for (int kill = 0; kill < kills; ++kill) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
 
 #include "FixedClock.h"
 #include "TempFolder.h"
@@ -288,6 +294,73 @@ TEST_F(MemoryFileTest, ANonPlainFileInTheMemorysPlaceIsLeftAloneAndTold) {
         EXPECT_EQ(told.notices.size(), 1u);
         EXPECT_TRUE(told.problems.empty());
     }
+}
+
+// Writes the memory in a stream: a long line of repeated bytes without line end, after `lines`
+// ordinary data lines.
+void writeLargeMemory(const std::filesystem::path& file, long lines, std::size_t longLine) {
+    std::ofstream out(file, std::ios::binary);
+    out << header;
+    std::string position(42, 'o');
+    for (long k = 0; k < lines; ++k) {
+        for (long n = k, cell = 0; cell < 42; ++cell, n /= 3) position[cell] = "oCM"[n % 3];
+        out << memoryLine('-', position, k % 7 - 3) << "\r\n";
+    }
+    const std::string block(1 << 20, 'C');
+    out << "-";
+    for (std::size_t written = 0; written < longLine; written += block.size()) out << block;
+}
+
+// Peak memory of the work done in a child process, beyond what the child started with.
+long extraPeakKilobytes(const std::function<void()>& work) {
+    int channel[2];
+    if (pipe(channel) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const long before = usage.ru_maxrss;
+        work();
+        getrusage(RUSAGE_SELF, &usage);
+        const long extra = usage.ru_maxrss - before;
+        (void)!write(channel[1], &extra, sizeof extra);
+        _exit(0);
+    }
+    long extra = -1;
+    (void)!read(channel[0], &extra, sizeof extra);
+    waitpid(child, nullptr, 0);
+    close(channel[0]);
+    close(channel[1]);
+    return extra;
+}
+
+// STEINFALL_LARGE_MEMORY=<lines>,<megabytes> sets the size; the figures on the issue came from
+// 10,000,000 lines and a line of 1024 MB.
+TEST_F(MemoryFileTest, AHugeMemoryIsReadScoredMergedAndRewardedInBoundedMemory) {
+    long lines = 1'000'000;
+    std::size_t megabytes = 64;
+    if (const char* size = std::getenv("STEINFALL_LARGE_MEMORY")) {
+        std::sscanf(size, "%ld,%zu", &lines, &megabytes);
+    }
+    writeLargeMemory(temp.path() / "Datensammlung.txt", lines, megabytes << 20);
+    const auto sizeBefore = std::filesystem::file_size(temp.path() / "Datensammlung.txt");
+    const std::string newPosition = std::string(41, 'o') + "C";
+    const long extra = extraPeakKilobytes([&] {
+        memory.setUp();
+        long seen = 0;
+        memory.forEachDataLine([&seen](MemoryLine) { ++seen; });
+        std::vector<std::string> entries = {memoryLine('-', newPosition, 1)};
+        GameMerge merge(entries, 1);
+        memory.rewrite(merge);
+        GoodMoveReward reward(newPosition);
+        memory.rewrite(reward);
+    });
+    std::cout << "peak memory of the work: " << extra << " kB more than at its start\n";
+    EXPECT_LT(extra, 64 * 1024) << "kilobytes";
+    // Every byte copied: a line end closes the long line, and the new line is added.
+    EXPECT_EQ(std::filesystem::file_size(temp.path() / "Datensammlung.txt"),
+              sizeBefore + 2 + memoryLine('-', newPosition, 4).size() + 2);
+    EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
 }
 
 }  // namespace

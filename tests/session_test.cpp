@@ -173,6 +173,32 @@ TEST_F(SessionTest, AComputedOpeningMoveAtTheFirstStartNeedsNoFiles) {
     EXPECT_LT(piece, shown) << "the opening piece lies on the board before the result buttons show";
 }
 
+// Counts what is read.
+class CountingFileSystem final : public FileSystem {
+public:
+    std::size_t bytesRead = 0;
+    ssize_t read(int fd, void* buffer, std::size_t size) override {
+        const ssize_t got = FileSystem::read(fd, buffer, size);
+        if (got > 0) bytesRead += static_cast<std::size_t>(got);
+        return got;
+    }
+};
+
+// The log only grows, and either file may have lost its line ends: start-up asks only whether
+// each has a line and reads the settings' first few lines.
+TEST_F(SessionTest, StartUpReadsLittleOfAHugeLogOrSettingsFile) {
+    const std::string huge(64 << 20, 'x');
+    folder.write("Quarlik.log", huge);
+    folder.write("Quarlik.cfg", "Quarlik.cfg\r\n" + huge);
+    CountingFileSystem counting;
+    RecordingWindow window;
+    random.numbers = {ScriptedRandom::humanBegins};
+    Form1 form(window, clock, random, folder.path(), counting);
+    form.startUp();
+    EXPECT_FALSE(window.ended());
+    EXPECT_LT(counting.bytesRead, 1u << 20);
+}
+
 // Every file of the folder with its bytes.
 std::map<std::string, std::string> filesOf(const TempFolder& folder) {
     std::map<std::string, std::string> files;

@@ -26,6 +26,13 @@ Settings parseSettings(std::span<const std::string> lines) {
     return settings;
 }
 
+Settings readSettings(LineReader& reader) {
+    std::vector<std::string> lines;
+    std::string_view line;
+    while (lines.size() < settingsLines && reader.next(line)) lines.emplace_back(line);
+    return parseSettings(lines);
+}
+
 int switchState(double number) {
     const double nearest = std::nearbyint(number);
     return nearest == 0 || nearest == 1 || nearest == 2 ? static_cast<int>(nearest) : 0;

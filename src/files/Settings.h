@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "files/LineReader.h"
 #include "ui/Window.h"
 
 namespace steinfall {
@@ -16,12 +17,14 @@ struct Settings {
 };
 
 inline constexpr int settingsLines = 7;
-inline constexpr std::size_t settingsBytes = 4096;
+// Seven short lines: whatever lies beyond the first few kilobytes is not settings.
+inline constexpr LineReader::Limits settingsLimits{.bytes = 4096};
 
 std::string settingsText(const Settings& settings);
 
 // Reads the first seven lines; a missing line reads as one without a number, which gives 0.
 Settings parseSettings(std::span<const std::string> lines);
+Settings readSettings(LineReader& reader);
 
 // The nearest whole number (a half goes to the even one); anything but 0, 1 or the grey state 2
 // turns the switch off.

@@ -12,20 +12,23 @@ namespace steinfall {
 namespace {
 constexpr std::size_t positionEnd = 1 + MemoryLine::positionLength;
 
-// One line's first piece, and whether the line was ended by a line end.
+// One line's first piece, and whether the line was ended by a line end. The start stays valid
+// until the reader reads again.
 struct WholeLine {
-    std::string start;
+    std::string_view start;
     bool ended = false;
 };
 
-std::optional<WholeLine> nextLine(LineReader& reader) {
+// Most lines come in one piece; the start of a longer one is kept in `kept` while the rest of it
+// is read past.
+std::optional<WholeLine> nextLine(LineReader& reader, std::string& kept) {
     std::string_view piece;
     if (!reader.next(piece)) return std::nullopt;
-    WholeLine line{std::string(piece)};
+    if (reader.lineComplete()) return WholeLine{piece, reader.lineEnded()};
+    kept = piece;
     while (reader.nextPiece(piece)) {
     }
-    line.ended = reader.lineEnded();
-    return line;
+    return WholeLine{kept, reader.lineEnded()};
 }
 
 // A data line keeps its first character and position through a rewrite; a line too short to
@@ -55,12 +58,13 @@ std::optional<RewriteComparison> compareRewrite(LineReader& newer, LineReader& o
     int changed = 0;
     int added = 0;
     bool differs = false;
+    std::string keptOld, keptNew;
     const auto outcome = [&](RewriteRelation relation) -> std::optional<RewriteComparison> {
         return RewriteComparison{relation, differs};
     };
     for (int number = 1;; ++number) {
-        const auto oldLine = nextLine(older);
-        const auto newLine = nextLine(newer);
+        const auto oldLine = nextLine(older, keptOld);
+        const auto newLine = nextLine(newer, keptNew);
         if (older.error() != 0 && !older.missing()) return std::nullopt;
         if (newer.error() != 0) return std::nullopt;
         if (!newLine) {
@@ -68,8 +72,8 @@ std::optional<RewriteComparison> compareRewrite(LineReader& newer, LineReader& o
         }
         const bool header = number <= memoryHeaderLines;
         if (oldLine) {
-            const std::string& text = newLine->start;
-            const std::string& oldText = oldLine->start;
+            const std::string_view text = newLine->start;
+            const std::string_view oldText = oldLine->start;
             const bool agrees = newLine->ended
                                     ? (header ? text == oldText : sameEntry(text, oldText))
                                     : mayBeCutFrom(text, oldText, header);

@@ -24,12 +24,8 @@ void Form1::loadSettings() {
         for (const Control checkBox : switches) window_.setCheckState(checkBox, 1);
         return;
     }
-    std::vector<std::string> text;
-    // Seven short lines: whatever lies beyond the first few kilobytes is not settings.
-    LineReader reader = folder_.read(fileNames::settings, {.bytes = settingsBytes});
-    std::string_view line;
-    while (text.size() < settingsLines && reader.next(line)) text.emplace_back(line);
-    const Settings settings = parseSettings(text);
+    LineReader reader = folder_.read(fileNames::settings, settingsLimits);
+    const Settings settings = readSettings(reader);
     window_.setPosition(settings.position);
     for (std::size_t i = 0; i < switches.size(); ++i) {
         window_.setCheckState(switches[i], settings.switches[i]);
