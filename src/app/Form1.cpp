@@ -100,8 +100,8 @@ bool Form1::takeFolder() {
         case FolderLock::Outcome::HeldByAnother:
             window_.showError("Im Ordner \"" + folder_.path().string() +
                               "\" läuft STEINFALL schon. Ein zweites Spiel im selben Ordner "
-                              "würde das Gedächtnis des ersten gefährden; es wird beendet, ohne "
-                              "eine Datei zu ändern.");
+                              "würde das Gedächtnis des ersten gefährden; dieses zweite wird "
+                              "beendet, ohne eine Datei zu ändern.");
             break;
         case FolderLock::Outcome::Failed:
             folder_.report(folder_.pathOf(fileNames::lock), FileAction::Write, lock_.error());

@@ -38,7 +38,9 @@ LineReader::LineReader(FileSystem& fileSystem, const std::filesystem::path& path
         return;
     }
     atEnd_ = false;
-    buffer_.resize(limits_.block);
+    // A small file needs no more than its size; one that grows meanwhile takes more reads.
+    const auto size = static_cast<std::size_t>(status_.st_size) + 1;
+    buffer_.resize(std::min({limits_.block, limits_.bytes, size}));
 }
 
 LineReader::~LineReader() {
