@@ -220,8 +220,8 @@ bool MemoryFile::ensureHeader(const MemoryPlace& place) {
     return renewHeader(place);
 }
 
-// A memory file without data lines gets the fresh header. One that may hold memory lines all the
-// same, such as one whose line ends were lost, is kept aside first.
+// A memory file without data lines gets the fresh header. One that holds positions all the same,
+// such as one whose line ends were lost, is kept aside first.
 bool MemoryFile::renewHeader(const MemoryPlace& place) {
     LineReader reader(folder_.fileSystem(), place.file);
     const auto mayHold = mayHoldMemoryLines(reader);
@@ -231,8 +231,8 @@ bool MemoryFile::renewHeader(const MemoryPlace& place) {
     }
     if (mayHold.value_or(false) &&
         !keepAside(place.file,
-                   "Sie hat weniger als vier Zeilen, enthält aber Stellungen oder endet ohne "
-                   "Zeilenende. STEINFALL beginnt ein neues Gedächtnis.")) {
+                   "Sie hat weniger als vier Zeilen, enthält aber Stellungen, etwa weil ihre "
+                   "Zeilenenden verloren gingen. STEINFALL beginnt ein neues Gedächtnis.")) {
         return false;
     }
     return writeFreshHeader(place);
