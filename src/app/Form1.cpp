@@ -2,6 +2,7 @@
 
 #include "app/Clock.h"
 #include "app/Random.h"
+#include "app/Version.h"
 #include "files/FileNames.h"
 #include "files/HelpFiles.h"
 #include "files/Windows1252.h"
@@ -11,7 +12,8 @@
 namespace steinfall {
 
 namespace {
-constexpr std::string_view title = "STEINFALL - V2.6";
+// The version text is the title's last four characters: "V" and the version.
+static_assert(gameVersion.size() == 3, "a version of three characters, such as 2.6");
 
 std::string joinLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -55,7 +57,7 @@ std::string Form1::version() const {
 void Form1::startUp() {
     ++handlerDepth_;
     Datum = dateText(clock_.now());
-    Melder = title;
+    Melder = "STEINFALL - V" + std::string(gameVersion);
     window_.setCaption(Control::Form1, Melder);
     if (folder_.probe(fileNames::activityLog) == false) log_.writeHeader(Datum);
     log_.writeStart(Datum);

@@ -1,6 +1,7 @@
 #include "ui/QtWindow.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -30,6 +31,13 @@ constexpr std::array<Qt::CheckState, 3> qtCheckStates = {Qt::Unchecked, Qt::Chec
 QColor qtColourOf(Colour colour) {
     const Rgb rgb = rgbOf(colour);
     return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// Every size drawn in whole pixels, so a large title bar or task bar shows no blurred icon.
+QIcon windowIcon() {
+    QIcon icon;
+    for (const int size : gameIconSizes) icon.addPixmap(QPixmap::fromImage(gameIcon(size)));
+    return icon;
 }
 
 QString qtNameOf(Control control) {
@@ -64,7 +72,7 @@ QtWindow::QtWindow()
           QSize(pixelsOf(innerWidthTwips), pixelsOf(innerHeightTwips)))) {
     widgets_[indexOf(Control::Form1)] = form_.get();
     form_->setObjectName(qtNameOf(Control::Form1));
-    form_->setWindowIcon(QPixmap::fromImage(gameIcon()));
+    form_->setWindowIcon(windowIcon());
     setCaption(Control::Form1, std::string(initialTitle));
     setBackColour(Control::Form1, Colour::WindowBackground);
     setTextColour(Control::Form1, Colour::WindowText);
