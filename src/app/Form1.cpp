@@ -3,6 +3,7 @@
 #include "app/Clock.h"
 #include "app/Random.h"
 #include "app/Version.h"
+#include "board/BoardDescription.h"
 #include "files/FileNames.h"
 #include "files/HelpFiles.h"
 #include "files/Windows1252.h"
@@ -120,6 +121,14 @@ void Form1::clicked(Control control) {
 void Form1::checkChanged(Control checkBox) {
     HandlerScope scope(*this);
     switchChanged(checkBox);
+}
+
+std::string Form1::helpText() const {
+    return instructionsText(version(), Datum) + "\r\n" + readMeText(version());
+}
+
+std::string Form1::boardDescription() const {
+    return describeBoard(Feld);
 }
 
 void Form1::newGameClicked() {
