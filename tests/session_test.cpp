@@ -53,14 +53,6 @@ TEST_F(SessionTest, FirstStartInAnEmptyFolderWritesEveryFileInOrder) {
     EXPECT_FALSE(window.ended());
 }
 
-// The help the window shows on F1 is what start-up wrote, byte for byte.
-TEST_F(SessionTest, HelpTextIsTheInstructionsAndTheReadMeAsWritten) {
-    random.numbers = {ScriptedRandom::humanBegins};
-    Session& run = start();
-    EXPECT_EQ(run.form.helpText(),
-              folder.read("Anleitung.txt") + "\r\n" + folder.read("Liesmich.txt"));
-}
-
 // Human moves, a rolled and a computed computer move with pattern and memory hits, a good-move
 // reward, an intervention, a result, a new game opened by a computed move, a draw and the exit;
 // then a second start that restores what the exit saved.

@@ -474,6 +474,20 @@ TEST(QtWindow, AScreenReaderFindsEveryClickableControlByItsOwnNameAndPressesItLi
     EXPECT_EQ(accessibleOf(window, Control::Bild1).text(QAccessible::Name), "Spielbrett");
 }
 
+// Labels and the board draw their focus themselves; buttons and check boxes leave it to the style.
+TEST(QtWindow, PressableLabelsAndTheBoardShowTheirFocus) {
+    QtWindow window;
+    showAndActivate(window);
+    for (const Control control : {Control::Label3, Control::Label2, Control::Bild1}) {
+        SCOPED_TRACE(nameOf(control));
+        QWidget& widget = window.widget(control);
+        widget.clearFocus();
+        const QImage unfocused = grabbed(widget);
+        widget.setFocus(Qt::TabFocusReason);
+        EXPECT_NE(grabbed(widget), unfocused);
+    }
+}
+
 // The board as the game draws it: a box, a hole and a piece.
 void drawBoardWithOnePiece(QtWindow& window) {
     window.clearSurface();
