@@ -1,43 +1,102 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12, as root), builds, and then either starts the game
-# or runs every test.
+# Installs what is missing (Debian 12, as root), builds, and then starts the game, runs every
+# test or builds the Debian package.
 #
 #   bash steinfall.sh spielen   start the game; its files go to spielordner/ in this checkout
 #   bash steinfall.sh test      run every test
+#   bash steinfall.sh paket     build the Debian package; its path is the last line printed
+#
+# Each command builds in a folder of its own, so they can follow each other in any order.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-case "${1:-}" in
-    spielen | test) ;;
-    *) echo "Aufruf: bash steinfall.sh spielen|test" >&2; exit 2 ;;
-esac
+# What each command needs from Debian.
+play_packages=(g++ cmake ninja-build qt6-base-dev)
+test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev desktop-file-utils appstream
+    clang libclang-rt-14-dev)
+package_packages=("${play_packages[@]}" dpkg-dev file lintian)
 
-packages=(g++ clang libclang-rt-14-dev cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+# Installs the packages that are missing. Only root may: anyone else is told what to run.
+need() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Es fehlen Pakete: ${missing[*]}" >&2
+        echo "Installieren Sie sie als root mit:" >&2
+        echo "    apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
     apt-get update
     DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-fi
-
-# Builds everything into the folder $1 with the C++ compiler $2 and the CMake options after it.
-build() {
-    CXX="$2" cmake -S . -B "$1" -G Ninja "${@:3}"
-    cmake --build "$1"
 }
 
-build build g++
-if [ "$1" = test ]; then
-    ctest --test-dir build --output-on-failure -j "$(nproc)"
-    # The second compiler proves the code is standard C++; its build runs every test under the
-    # sanitizers, and the fuzz targets.
-    build build-clang clang++ -DSTEINFALL_FUZZ=ON
-    ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
-else
+# The game without the test tools: configuring finds neither GoogleTest nor Google Benchmark.
+configure_game() {
+    cmake -S . -B build-spiel -G Ninja -DBUILD_TESTING=OFF \
+        -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+}
+
+play() {
+    need "${play_packages[@]}"
+    configure_game
+    cmake --build build-spiel --target steinfall
     mkdir -p spielordner
     cd spielordner
-    exec ../build/src/steinfall
-fi
+    exec ../build-spiel/src/steinfall
+}
+
+# Everything, with the tests and the benchmark.
+build_everything() {
+    cmake -S . -B build -G Ninja -DBUILD_TESTING=ON
+    cmake --build build
+}
+
+# Proves that the game, its icons and its other installed files build without the test tools.
+build_game_alone() {
+    configure_game
+    cmake --build build-spiel
+}
+
+# The second compiler proves the code is standard C++; its build runs every test under the
+# sanitizers, and the fuzz targets.
+build_with_clang() {
+    CXX=clang++ cmake -S . -B build-clang -G Ninja -DBUILD_TESTING=ON -DSTEINFALL_FUZZ=ON
+    cmake --build build-clang
+}
+
+test_everything() {
+    need "${test_packages[@]}"
+    build_everything
+    build_game_alone
+    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    build_with_clang
+    ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
+}
+
+# A release build for /usr with Debian's hardening flags; the program goes to /usr/games.
+package() {
+    need "${package_packages[@]}"
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+        LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+        cmake -S . -B build-paket -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
+    cmake --build build-paket
+    rm -f build-paket/steinfall_*.deb
+    (cd build-paket && cpack)
+    local deb
+    deb="$(realpath build-paket/steinfall_*.deb)"
+    lintian --fail-on error "$deb"
+    echo "$deb"
+}
+
+case "${1:-}" in
+    spielen) play ;;
+    test) test_everything ;;
+    paket) package ;;
+    *) echo "Aufruf: bash steinfall.sh spielen|test|paket" >&2; exit 2 ;;
+esac

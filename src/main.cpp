@@ -1,13 +1,17 @@
 // STEINFALL: four in a row against a computer that learns from every game. The game keeps its
-// files in the folder it is started in.
+// files in the folder it is started in, or with --desktop in a folder of the user's own.
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/Clock.h"
 #include "app/Form1.h"
 #include "app/Random.h"
+#include "ui/CommandLine.h"
 #include "ui/QtWindow.h"
 
 namespace {
@@ -18,16 +22,41 @@ std::filesystem::path workingFolder() {
     std::filesystem::path folder = std::filesystem::current_path(error);
     return error ? std::filesystem::path(".") : folder;
 }
+
+// $XDG_DATA_HOME/steinfall, or ~/.local/share/steinfall. A folder that cannot be created is
+// left to start-up, which finds it unusable and says so.
+std::filesystem::path desktopFolder() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString folder = QDir(data).filePath("steinfall");
+    QDir().mkpath(folder);
+    return folder.toStdString();
+}
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Arguments are read before Qt starts, so --version needs no display and writes nothing.
+    using Action = steinfall::CommandLine::Action;
+    const steinfall::CommandLine command = steinfall::parseCommandLine(argumentsOf(argc, argv));
+    if (command.action != Action::Play) {
+        const bool refused = command.action == Action::Refuse;
+        std::fputs(command.text.toLocal8Bit().constData(), refused ? stderr : stdout);
+        return refused ? 2 : EXIT_SUCCESS;
+    }
+
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("steinfall");
 
     steinfall::QtWindow window;
     const steinfall::SystemClock clock;
     steinfall::MersenneRandom random;
-    steinfall::Form1 game(window, clock, random, workingFolder());
+    steinfall::Form1 game(window, clock, random,
+                          command.desktop ? desktopFolder() : workingFolder());
 
     game.startUp();
     // Start-up ends the program at once when it cannot work in its folder.

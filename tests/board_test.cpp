@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/BoardDescription.h"
 #include "board/BoardDrawing.h"
 
 namespace steinfall {
@@ -57,6 +58,31 @@ TEST(Board, HoleCentresLieOnTheBoardGrid) {
     EXPECT_EQ(holeCentre(0, 0).y, 675 * 5 + 600);
     EXPECT_EQ(holeCentre(4, 5).x, 3300);
     EXPECT_EQ(holeCentre(4, 5).y, 600);
+}
+
+// What a screen reader hears of the board: rows from the bottom up to the highest piece.
+TEST(Board, DescriptionReadsThePiecesRowByRowFromTheBottom) {
+    const struct {
+        const char* board;
+        Cells cells;
+        const char* described;
+    } cases[] = {
+        {"empty", emptyBoard(), "Das Brett ist leer."},
+        {"one piece", boardWith({{3, Cell::Computer}}),
+         "Reihe 1 (unten): Spalte 3 Computer. Darüber ist alles leer."},
+        {"two rows", boardWith({{0, Cell::Mensch}, {6, Cell::Computer}, {7, Cell::Computer}}),
+         "Reihe 1 (unten): Spalte 0 Spieler, Spalte 6 Computer. Reihe 2: Spalte 0 Computer. "
+         "Darüber ist alles leer."},
+    };
+    for (const auto& [board, cells, described] : cases) {
+        SCOPED_TRACE(board);
+        EXPECT_EQ(describeBoard(cells), described);
+    }
+    // A full column reaches the top row, and nothing lies above it.
+    Cells fullColumn = emptyBoard();
+    for (int row = 0; row < rows; ++row) fullColumn[cellIndex(5, row)] = Cell::Mensch;
+    const std::string described = describeBoard(fullColumn);
+    EXPECT_TRUE(described.ends_with("Reihe 6: Spalte 5 Spieler.")) << described;
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRubberBand>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -16,12 +21,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <utility>
 
 #include "app/Clock.h"
 #include "app/Form1.h"
 #include "app/Random.h"
+#include "board/BoardDescription.h"
 #include "board/BoardDrawing.h"
+#include "files/Windows1252.h"
+#include "ui/GameIcon.h"
+#include "ui/HelpDialog.h"
 #include "ui/Layout.h"
 #include "ui/QtWindow.h"
 #include "ui/Twips.h"
@@ -59,7 +70,15 @@ public:
         events_.push_back("change " + name(checkBox) + ' ' +
                           std::to_string(window_.checkState(checkBox)));
     }
+    std::string helpText() const override { return {}; }
+    std::string boardDescription() const override { return {}; }
     std::vector<std::string> take() { return std::exchange(events_, {}); }
+    // For a press that Qt delivers a moment later, as a screen reader's press of a push button.
+    std::vector<std::string> takeWhenHeard() {
+        // A press never heard shows as an empty list in the test's expectation.
+        (void)QTest::qWaitFor([this] { return !events_.empty(); }, 1000);
+        return take();
+    }
 
 private:
     static std::string name(Control control) { return std::string(nameOf(control)); }
@@ -73,6 +92,14 @@ using Events = std::vector<std::string>;
 void showAndWait(QtWindow& window) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.widget(Control::Form1)));
+}
+
+// Keys and shortcuts reach only the active window.
+void showAndActivate(QtWindow& window) {
+    showAndWait(window);
+    QWidget& form = window.widget(Control::Form1);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 }
 
 // A click where a control lies, delivered to the window as a person's click is: whatever lies
@@ -314,16 +341,152 @@ TEST(QtWindow, RefusesEveryCloseRequestUntilTheProgramEnds) {
     EXPECT_EQ(log.take(), Events{});
 }
 
-TEST(QtWindow, PlacesTheWindowInTwipsUnlessThePlaceIsOffEveryScreen) {
+// Whether the window, frame included, lies wholly in the available area of one screen.
+bool onOneScreen(const QWidget& form) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        return screen->availableGeometry().contains(form.frameGeometry());
+    });
+}
+
+// Places stored by an earlier run, restored before the window is first shown as start-up does.
+// The test's screens (see main) lie side by side at different heights; their sizes in logical
+// pixels halve at pixel ratio 2, so a place stored at ratio 1 may hang off the screen.
+TEST(QtWindow, RestoresAStoredPlaceWhollyOnOneScreen) {
+    const QRect right = QGuiApplication::screens().at(1)->availableGeometry();
+    const struct {
+        const char* place;
+        QPoint stored;  // pixels
+    } cases[] = {
+        {"inside the left screen", {100, 200}},
+        {"at the bottom right corner of the right screen", right.bottomRight()},
+        {"below the right screen, as stored at ratio 1", {right.right() - 200, 1100}},
+        {"off every screen", {-10000, 6000}},
+    };
+    for (const auto& [place, stored] : cases) {
+        SCOPED_TRACE(place);
+        QtWindow window;
+        window.setPosition({twipsOf(stored.x()), twipsOf(stored.y())});
+        showAndWait(window);
+        const QWidget& form = window.widget(Control::Form1);
+        EXPECT_TRUE(onOneScreen(form))
+            << form.frameGeometry().x() << ", " << form.frameGeometry().y();
+    }
+
+    // A place that fits is kept exactly, in twips too.
     QtWindow window;
-    showAndWait(window);
     window.setPosition({1500, 3000});
+    showAndWait(window);
     EXPECT_EQ(window.widget(Control::Form1).pos(), QPoint(100, 200));
     EXPECT_EQ(window.position().left, 1500);
     EXPECT_EQ(window.position().top, 3000);
+}
 
-    window.setPosition({-150000, 90000});
-    EXPECT_EQ(window.widget(Control::Form1).pos(), QPoint(100, 200));
+// Counts the runs of white pixels along a line through the icon: one per cell crossed.
+int whiteRuns(const QImage& icon, QPoint from, QPoint step) {
+    int runs = 0;
+    bool inWhite = false;
+    for (QPoint at = from; icon.rect().contains(at); at += step) {
+        const bool white = icon.pixelColor(at) == QColor(Qt::white);
+        runs += white && !inWhite ? 1 : 0;
+        inWhite = white;
+    }
+    return runs;
+}
+
+// Drawn at each size, not scaled: only the three colours, a blue frame, and 7 x 6 cells that
+// small sizes must not merge.
+TEST(GameIcon, IsDrawnAtEverySizeOfTheIconThemeWithAllItsCells) {
+    for (const int size : gameIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage icon = gameIcon(size);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        std::set<QRgb> colours;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) colours.insert(icon.pixelColor(x, y).rgb());
+        }
+        EXPECT_EQ(colours, (std::set<QRgb>{blue.rgb(), red.rgb(), white.rgb()}));
+        EXPECT_EQ(icon.pixelColor(0, 0), blue);
+        EXPECT_EQ(icon.pixelColor(size - 1, size / 2), blue);
+        // Lines through the top left cell cross every column and every row.
+        int corner = 0;
+        while (corner < size && icon.pixelColor(corner, corner) != white) ++corner;
+        EXPECT_EQ(whiteRuns(icon, {0, corner}, {1, 0}), 7);
+        EXPECT_EQ(whiteRuns(icon, {corner, 0}, {0, 1}), 6);
+    }
+}
+
+// The controls that react to a click.
+constexpr std::array clickableControls = {
+    Control::Command2, Control::Command3, Control::Command4, Control::Command5, Control::Command6,
+    Control::Command7, Control::Command8, Control::Label1,   Control::Label2,   Control::Label3,
+    Control::Label4,   Control::Label7,   Control::Command9, Control::Command1, Control::Check1,
+    Control::Check2,   Control::Check3,
+};
+
+QAccessibleInterface& accessibleOf(QtWindow& window, Control control) {
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&window.widget(control));
+    EXPECT_NE(view, nullptr) << nameOf(control);
+    return *view;
+}
+
+// A screen reader presses a control with its action: toggle for a check box, press for the rest.
+QString pressActionOf(Control control) {
+    return kindOf(control) == ControlKind::CheckBox ? QAccessibleActionInterface::toggleAction()
+                                                    : QAccessibleActionInterface::pressAction();
+}
+
+TEST(QtWindow, AScreenReaderFindsEveryClickableControlByItsOwnNameAndPressesItLikeAClick) {
+    QtWindow window;
+    EventLog log(window);
+    showAndWait(window);
+    std::set<QString> names;
+    for (const Control control : clickableControls) {
+        SCOPED_TRACE(nameOf(control));
+        window.setShown(control, true);
+        window.setEnabled(control, true);
+        QAccessibleInterface& view = accessibleOf(window, control);
+        const QString name = view.text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_TRUE(names.insert(name).second) << name.toStdString();
+        const bool checkBox = kindOf(control) == ControlKind::CheckBox;
+        EXPECT_EQ(view.role(), checkBox ? QAccessible::CheckBox : QAccessible::Button);
+        ASSERT_NE(view.actionInterface(), nullptr);
+        ASSERT_TRUE(view.actionInterface()->actionNames().contains(pressActionOf(control)));
+        view.actionInterface()->doAction(pressActionOf(control));
+        EXPECT_EQ(log.takeWhenHeard(),
+                  Events{(checkBox ? "change " : "click ") + std::string(nameOf(control)) +
+                         (checkBox ? " 1" : "")});
+    }
+
+    // A disabled label offers no press, and a press does nothing.
+    window.setEnabled(Control::Label1, false);
+    QAccessibleInterface& turn = accessibleOf(window, Control::Label1);
+    EXPECT_FALSE(turn.actionInterface()->actionNames().contains(pressActionOf(Control::Label1)));
+    turn.actionInterface()->doAction(pressActionOf(Control::Label1));
+    EXPECT_EQ(log.take(), Events{});
+
+    // The labels above the switches only explain them; the window and the board are no buttons.
+    for (const Control label : {Control::Label5, Control::Label6, Control::Label8}) {
+        EXPECT_EQ(accessibleOf(window, label).role(), QAccessible::StaticText) << nameOf(label);
+    }
+    EXPECT_EQ(accessibleOf(window, Control::Form1).role(), QAccessible::Window);
+    EXPECT_EQ(accessibleOf(window, Control::Bild1).role(), QAccessible::Graphic);
+    EXPECT_EQ(accessibleOf(window, Control::Bild1).text(QAccessible::Name), "Spielbrett");
+}
+
+// Labels and the board draw their focus themselves; buttons and check boxes leave it to the style.
+TEST(QtWindow, PressableLabelsAndTheBoardShowTheirFocus) {
+    QtWindow window;
+    showAndActivate(window);
+    for (const Control control : {Control::Label3, Control::Label2, Control::Bild1}) {
+        SCOPED_TRACE(nameOf(control));
+        QWidget& widget = window.widget(control);
+        widget.clearFocus();
+        const QImage unfocused = grabbed(widget);
+        widget.setFocus(Qt::TabFocusReason);
+        EXPECT_NE(grabbed(widget), unfocused);
+    }
 }
 
 // The board as the game draws it: a box, a hole and a piece.
@@ -376,6 +539,7 @@ TEST(QtWindow, TheSurfaceKeepsItsDrawingSharpAtTheScreensPixelRatio) {
     EXPECT_TRUE(pixelPairsDiffer(surface));
 
     window.clearSurface();
+    window.widget(Control::Bild1).clearFocus();  // the focus frame is not part of the drawing
     EXPECT_EQ(pixelsInRow(grabbed(window.widget(Control::Bild1)), 600, white), surface.width());
 }
 
@@ -587,11 +751,174 @@ TEST_F(GameThroughTheWindow, EndsBeforeShowingTheWindowWhenItsFolderIsUnusable) 
     EXPECT_FALSE(window.widget(Control::Form1).isVisible());
 }
 
+// Every file in a folder with its bytes.
+std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        files[entry.path().filename()] = {std::istreambuf_iterator<char>(file), {}};
+    }
+    return files;
+}
+
+// Presses Tab until the control has the focus.
+void tabTo(QtWindow& window, Control control) {
+    QWindow* screenWindow = window.widget(Control::Form1).windowHandle();
+    for (int presses = 0; presses <= controlCount && !window.widget(control).hasFocus();
+         ++presses) {
+        QTest::keyClick(screenWindow, Qt::Key_Tab);
+    }
+    ASSERT_TRUE(window.widget(control).hasFocus()) << "Tab does not reach " << nameOf(control);
+}
+
+// One step of a session: the control and the key that presses it. A digit key needs no focus.
+struct Step {
+    Control control;
+    Qt::Key key;
+};
+
+// Start-up, a computed move and its reward, a switch, a result, "Neustart", a move by the digit
+// key, another result and "C I A O". Each game begins with the human side.
+constexpr Step session[] = {
+    {Control::Command5, Qt::Key_Space}, {Control::Label1, Qt::Key_Return},
+    {Control::Label7, Qt::Key_Space},   {Control::Check1, Qt::Key_Space},
+    {Control::Command3, Qt::Key_Enter}, {Control::Label1, Qt::Key_Space},
+    {Control::Label3, Qt::Key_Return},  {Control::Command9, Qt::Key_Space},
+    {Control::Command4, Qt::Key_2},     {Control::Label4, Qt::Key_Enter},
+    {Control::Check3, Qt::Key_Return},  {Control::Command1, Qt::Key_Return},
+};
+
+class SessionThroughTheWindow : public GameThroughTheWindow {
+protected:
+    void playByMouse(const std::filesystem::path& folder) {
+        QtWindow window;
+        Form1 game(window, clock, random, folder);
+        game.startUp();
+        showAndWait(window);
+        for (const Step& step : session) clickAt(window, step.control);
+        EXPECT_TRUE(window.ended());
+    }
+
+    void playByKeyboard(const std::filesystem::path& folder) {
+        QtWindow window;
+        Form1 game(window, clock, random, folder);
+        game.startUp();
+        showAndActivate(window);
+        QWindow* screenWindow = window.widget(Control::Form1).windowHandle();
+        for (const Step& step : session) {
+            SCOPED_TRACE(nameOf(step.control));
+            const bool digit = step.key >= Qt::Key_0 && step.key <= Qt::Key_6;
+            if (!digit) {
+                ASSERT_NO_FATAL_FAILURE(tabTo(window, step.control));
+            }
+            QTest::keyClick(screenWindow, step.key);
+            if (step.control == Control::Label1) expectFocusOnTheDescribedBoard(window, game);
+        }
+        EXPECT_TRUE(window.ended());
+    }
+
+    // After the computer's move the turn label is disabled; the focus goes to the board, whose
+    // description a screen reader then reads.
+    static void expectFocusOnTheDescribedBoard(QtWindow& window, const Form1& game) {
+        QWidget& board = window.widget(Control::Bild1);
+        EXPECT_TRUE(board.hasFocus());
+        EXPECT_EQ(board.accessibleDescription().toStdString(),
+                  describeBoard(game.state().Feld));
+        EXPECT_NE(board.accessibleDescription().indexOf("Computer"), -1);
+    }
+};
+
+TEST_F(SessionThroughTheWindow, TheKeyboardAlonePlaysASessionAndWritesWhatClicksWrite) {
+    QTemporaryDir clickedFolder;
+    playByMouse(clickedFolder.path().toStdString());
+    playByKeyboard(folderPath());
+    const auto clicked = filesIn(clickedFolder.path().toStdString());
+    EXPECT_EQ(filesIn(folderPath()), clicked);
+    EXPECT_NE(clicked.at("Quarlik.log").find("Spielende"), std::string::npos);
+}
+
+TEST_F(GameThroughTheWindow, F1ShowsTheHelpAsStartUpWroteItAndChangesNothing) {
+    QtWindow window;
+    Form1 game(window, clock, random, folderPath());
+    game.startUp();
+    showAndActivate(window);
+    const auto files = filesIn(folderPath());
+    const std::string shown = shownControls(window);
+
+    QString text;
+    bool readOnly = false, modal = false, scrolls = false;
+    QTimer::singleShot(0, [&] {
+        auto* help = qobject_cast<HelpDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(help, nullptr);
+        text = help->textView().toPlainText();
+        readOnly = help->textView().isReadOnly();
+        modal = help->isModal();
+        scrolls = help->textView().verticalScrollBar()->maximum() > 0;
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    });
+    QTest::keyClick(window.widget(Control::Form1).windowHandle(), Qt::Key_F1);
+
+    const std::string written = files.at("Anleitung.txt") + "\r\n" + files.at("Liesmich.txt");
+    EXPECT_EQ(text, QString::fromStdString(windows1252ToUtf8(written)).replace("\r\n", "\n"));
+    EXPECT_TRUE(text.contains("Viel Spaß beim Spielen"));
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(scrolls);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(filesIn(folderPath()), files);
+    EXPECT_EQ(shownControls(window), shown);
+}
+
+// The message boxes on the screen.
+std::vector<QMessageBox*> shownMessageBoxes() {
+    std::vector<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box != nullptr && box->isVisible()) boxes.push_back(box);
+    }
+    return boxes;
+}
+
+TEST_F(GameThroughTheWindow, ACloseRequestKeepsTheGameAndItsFilesAndExplainsHowItEndsOnce) {
+    QtWindow window;
+    Form1 game(window, clock, random, folderPath());
+    game.startUp();
+    showAndWait(window);
+    clickAt(window, Control::Command5);
+    const auto files = filesIn(folderPath());
+    const std::string shown = shownControls(window);
+    QWidget& form = window.widget(Control::Form1);
+
+    EXPECT_FALSE(form.windowHandle()->close());  // the title bar's button
+    EXPECT_FALSE(form.close());                  // and again, while the hint is open
+    const std::vector<QMessageBox*> boxes = shownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes.front()->text().contains("„C I A O“"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(window.ended());
+    EXPECT_EQ(game.state().Runde, 1);
+    EXPECT_EQ(shownControls(window), shown);
+    EXPECT_EQ(filesIn(folderPath()), files);
+    boxes.front()->accept();
+}
+
 }  // namespace
 }  // namespace steinfall
 
+// Two screens side by side at different heights, large enough for the window at pixel ratio 2.
+const char* const screens = R"({"screens": [
+    {"name": "links", "x": 0, "y": 0, "width": 1600, "height": 1200},
+    {"name": "rechts", "x": 1600, "y": 240, "width": 1280, "height": 1024}]})";
+
 int main(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir configFolder;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        const QString config = configFolder.filePath("screens.json");
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly) || file.write(screens) < 0) return 1;
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    }
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -4,6 +4,8 @@
 
 #include "app/Clock.h"
 #include "app/Random.h"
+#include "app/Version.h"
+#include "board/BoardDescription.h"
 #include "files/FileNames.h"
 #include "files/HelpFiles.h"
 #include "memory/LastGameFile.h"
@@ -12,7 +14,8 @@
 namespace steinfall {
 
 namespace {
-constexpr std::string_view title = "STEINFALL - V2.6";
+// The version text is the title's last four characters: "V" and the version.
+static_assert(gameVersion.size() == 3, "a version of three characters, such as 2.6");
 
 std::string joinLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -60,7 +63,7 @@ std::string Form1::version() const {
 
 void Form1::startUp() {
     Datum = dateText(clock_.now());
-    Melder = title;
+    Melder = "STEINFALL - V" + std::string(gameVersion);
     window_.setCaption(Control::Form1, Melder);
     if (!takeFolder()) return;
     ++handlerDepth_;
@@ -155,6 +158,14 @@ void Form1::clicked(Control control) {
 void Form1::checkChanged(Control checkBox) {
     HandlerScope scope(*this);
     switchChanged(checkBox);
+}
+
+std::string Form1::helpText() const {
+    return instructionsText(version(), Datum) + "\r\n" + readMeText(version());
+}
+
+std::string Form1::boardDescription() const {
+    return describeBoard(Feld);
 }
 
 void Form1::newGameClicked() {

@@ -55,6 +55,8 @@ public:
 
     void clicked(Control control) override;
     void checkChanged(Control checkBox) override;
+    std::string helpText() const override;
+    std::string boardDescription() const override;
 
     const Form1State& state() const { return *this; }
 

@@ -13,8 +13,12 @@ namespace {
 constexpr int penPixels = 10;
 }  // namespace
 
+// Tab reaches the board, so a screen reader reads the position; a click does not focus it, since
+// dragging on it means nothing.
 BoardSurface::BoardSurface(QWidget* parent)
-    : QWidget(parent), dragOutline_(new QRubberBand(QRubberBand::Rectangle, parent)) {}
+    : QWidget(parent), dragOutline_(new QRubberBand(QRubberBand::Rectangle, parent)) {
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void BoardSurface::clear() {
     fitDrawingToSize();
@@ -61,9 +65,14 @@ void BoardSurface::fitDrawingToSize() {
     drawing_ = std::move(fitted);
 }
 
+// The focus shows as a dotted frame in the white margin around the board.
 void BoardSurface::paintEvent(QPaintEvent*) {
     fitDrawingToSize();
-    QPainter(this).drawImage(0, 0, drawing_);
+    QPainter painter(this);
+    painter.drawImage(0, 0, drawing_);
+    if (!hasFocus()) return;
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(4, 4, -5, -5));
 }
 
 // Pressing the mouse on the surface and moving it drags an outline of the surface. Nothing takes

@@ -1,7 +1,9 @@
 #include "ui/FormWidget.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace steinfall {
 
@@ -26,6 +28,7 @@ void FormWidget::closeEvent(QCloseEvent* event) {
         event->accept();
     } else {
         event->ignore();
+        emit closeRefused();
     }
 }
 
@@ -36,7 +39,22 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
         emit digitPressed(key - Qt::Key_0);
         return;
     }
+    // Buttons and check boxes take Space themselves; Enter, which they pass on, presses them too.
+    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain && button != nullptr) {
+        if (!event->isAutoRepeat()) button->click();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+// The window system puts its frame around the window after showing it; the window moves then.
+void FormWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame == frame_) return;
+    frame_ = frame;
+    emit frameChanged();
 }
 
 }  // namespace steinfall

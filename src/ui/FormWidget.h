@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 class QCloseEvent;
 class QKeyEvent;
+class QMoveEvent;
 
 namespace steinfall {
 
@@ -21,13 +23,19 @@ public:
 signals:
     // The keys 0 to 6, once per press: holding a key down does not repeat it.
     void digitPressed(int digit);
+    // The window system asked to close the window, and the window stayed.
+    void closeRefused();
+    // The window system has told the size of the frame it put around the window, or a new one.
+    void frameChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     bool mayClose_ = false;
+    QMargins frame_;
 };
 
 }  // namespace steinfall

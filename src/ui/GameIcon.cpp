@@ -1,6 +1,7 @@
 #include "ui/GameIcon.h"
 
 #include <QImage>
+#include <algorithm>
 
 #include "board/Board.h"
 #include "ui/Colour.h"
@@ -8,44 +9,52 @@
 namespace steinfall {
 
 namespace {
-constexpr int iconSize = 32;
-constexpr int frameWidth = 2;
 constexpr int paletteSize = 16;
 
-// Whether one of the one-pixel lines between the cells runs at this offset into the frame's
-// inside; the lines are spread as evenly as whole pixels allow.
-bool onDividingLine(int offset, int length, int cells) {
+// Frame and dividing lines grow with the icon: 2 and 1 pixels at 32 x 32.
+struct IconMeasures {
+    int size;
+    int frame = std::max(1, size / 16);
+    int line = std::max(1, size / 32);
+    int inside = size - 2 * frame;
+};
+
+// Whether one of the lines between the cells covers this offset into the frame's inside; the
+// lines are spread as evenly as whole pixels allow.
+bool onDividingLine(int offset, const IconMeasures& icon, int cells) {
     for (int line = 1; line < cells; ++line) {
-        if (offset == (2 * line * (length + 1) + cells) / (2 * cells) - 1) return true;
+        const int first = (2 * line * (icon.inside + icon.line) + cells) / (2 * cells) - icon.line;
+        if (offset >= first && offset < first + icon.line) return true;
     }
     return false;
 }
 
-Colour colourAt(int x, int y) {
-    const int inside = iconSize - 2 * frameWidth;
-    const int insideX = x - frameWidth;
-    const int insideY = y - frameWidth;
-    if (insideX < 0 || insideY < 0 || insideX >= inside || insideY >= inside) {
+Colour colourAt(int x, int y, const IconMeasures& icon) {
+    const int insideX = x - icon.frame;
+    const int insideY = y - icon.frame;
+    if (insideX < 0 || insideY < 0 || insideX >= icon.inside || insideY >= icon.inside) {
         return Colour::LightBlue;
     }
-    const bool line =
-        onDividingLine(insideX, inside, columns) || onDividingLine(insideY, inside, rows);
+    const bool line = onDividingLine(insideX, icon, columns) || onDividingLine(insideY, icon, rows);
     return line ? Colour::LightRed : Colour::White;
 }
 }  // namespace
 
-QImage gameIcon() {
-    QImage icon(iconSize, iconSize, QImage::Format_Indexed8);
+QImage gameIcon(int size) {
+    const IconMeasures icon{size};
+    QImage image(size, size, QImage::Format_Indexed8);
     // Palette numbers are the colour indices; the numbers the game never uses stay black.
-    icon.setColorCount(paletteSize);
+    image.setColorCount(paletteSize);
     for (int number = 0; number < paletteSize; ++number) {
         const Rgb rgb = rgbOf(static_cast<Colour>(number));
-        icon.setColor(number, qRgb(rgb.red, rgb.green, rgb.blue));
+        image.setColor(number, qRgb(rgb.red, rgb.green, rgb.blue));
     }
-    for (int y = 0; y < iconSize; ++y) {
-        for (int x = 0; x < iconSize; ++x) icon.setPixel(x, y, static_cast<int>(colourAt(x, y)));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            image.setPixel(x, y, static_cast<int>(colourAt(x, y, icon)));
+        }
     }
-    return icon;
+    return image;
 }
 
 }  // namespace steinfall

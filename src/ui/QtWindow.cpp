@@ -1,17 +1,23 @@
 #include "ui/QtWindow.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <cassert>
 
+#include "ui/Accessibility.h"
 #include "ui/BoardSurface.h"
 #include "ui/ClickableLabel.h"
 #include "ui/FormWidget.h"
 #include "ui/GameIcon.h"
+#include "ui/HelpDialog.h"
 #include "ui/Layout.h"
+#include "ui/ScreenFit.h"
 #include "ui/ThreeStateCheckBox.h"
 #include "ui/Twips.h"
 
@@ -31,12 +37,40 @@ QColor qtColourOf(Colour colour) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+// Every size drawn in whole pixels, so a large title bar or task bar shows no blurred icon.
+QIcon windowIcon() {
+    QIcon icon;
+    for (const int size : gameIconSizes) icon.addPixmap(QPixmap::fromImage(gameIcon(size)));
+    return icon;
+}
+
 QString qtNameOf(Control control) {
     return QString::fromLatin1(nameOf(control));
 }
 
+// The one place where the game's texts meet Qt's.
 QString qtTextOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const char* const closingHint =
+    "Das Fenster schließt sich nur über „C I A O“.\n\n"
+    "So endet das Spiel: Erklären Sie das Ergebnis mit „Computer gewinnt“, „Spieler gewinnt“ "
+    "oder „unentschieden“. Dann erscheint „C I A O“; es speichert die Einstellungen, lernt aus "
+    "dem Spiel und beendet das Programm.";
+
+// Tab follows the window from the board and its column buttons down the right-hand column.
+constexpr std::array tabOrder = {
+    Control::Bild1,    Control::Command2, Control::Command3, Control::Command4, Control::Command5,
+    Control::Command6, Control::Command7, Control::Command8, Control::Label1,   Control::Label7,
+    Control::Check1,   Control::Check2,   Control::Check3,   Control::Label3,   Control::Label4,
+    Control::Label2,   Control::Command9, Control::Command1,
+};
+
+QList<QRect> availableAreas() {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+    return areas;
 }
 
 Qt::Alignment qtAlignmentOf(Alignment alignment) {
@@ -61,17 +95,27 @@ void setPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& c
 QtWindow::QtWindow()
     : form_(std::make_unique<FormWidget>(
           QSize(pixelsOf(innerWidthTwips), pixelsOf(innerHeightTwips)))) {
+    installAccessibility();
     widgets_[indexOf(Control::Form1)] = form_.get();
     form_->setObjectName(qtNameOf(Control::Form1));
-    form_->setWindowIcon(QPixmap::fromImage(gameIcon()));
+    form_->setWindowIcon(windowIcon());
     setCaption(Control::Form1, std::string(initialTitle));
     setBackColour(Control::Form1, Colour::WindowBackground);
     setTextColour(Control::Form1, Colour::WindowText);
-    // Greyed captions in the palette's grey stay readable on every colour the labels take.
-    setPaletteColour(*form_, QPalette::WindowText, qtColourOf(Colour::Grey), {QPalette::Disabled});
+    // Greyed captions in the palette's grey stay readable on every colour the labels take. A label
+    // that takes the focus draws its caption in the text role.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+        setPaletteColour(*form_, role, qtColourOf(Colour::Grey), {QPalette::Disabled});
+    }
     createControls();
+    setTabOrder();
     QObject::connect(form_.get(), &FormWidget::digitPressed,
                      [this](int digit) { digitPressed(digit); });
+    QObject::connect(form_.get(), &FormWidget::closeRefused, [this] { explainClosing(); });
+    QObject::connect(form_.get(), &FormWidget::frameChanged,
+                     [this] { keepRestoredPlaceOnScreen(); });
+    auto* help = new QShortcut(QKeySequence::HelpContents, form_.get());
+    QObject::connect(help, &QShortcut::activated, [this] { showHelp(); });
 }
 
 QtWindow::~QtWindow() = default;
@@ -84,6 +128,7 @@ void QtWindow::createControls() {
         placements_[indexOf(layout.control)] = {layout.left, layout.top, layout.width,
                                                 layout.height};
         place(layout.control);
+        widget->setAccessibleName(accessibleNameOf(layout.control));
         setCaption(layout.control, std::string(layout.caption));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setAlignment(qtAlignmentOf(layout.alignment));
@@ -93,6 +138,12 @@ void QtWindow::createControls() {
     // Labels lie beneath everything else: the exit button covers "Guter Zug" where both are shown.
     for (QWidget* widget : widgets_) {
         if (widget != form_.get() && !qobject_cast<QLabel*>(widget)) widget->raise();
+    }
+}
+
+void QtWindow::setTabOrder() {
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(&widget(tabOrder[i - 1]), &widget(tabOrder[i]));
     }
 }
 
@@ -107,7 +158,8 @@ QWidget* QtWindow::createControl(Control control) {
             return button;
         }
         case ControlKind::Label: {
-            auto* label = new ClickableLabel(parent);
+            // The labels the game reacts to are those with a name for screen readers.
+            auto* label = new ClickableLabel(parent, !accessibleNameOf(control).isEmpty());
             QObject::connect(label, &ClickableLabel::clicked,
                              [this, control] { clicked(control); });
             return label;
@@ -126,6 +178,7 @@ QWidget* QtWindow::createControl(Control control) {
 }
 
 void QtWindow::show() {
+    describeBoard();
     form_->show();
 }
 
@@ -137,8 +190,17 @@ BoardSurface& QtWindow::surface() const {
     return static_cast<BoardSurface&>(widget(Control::Bild1));
 }
 
+// A control that a press hides or disables hands the focus to the board, whose description
+// then tells a screen reader the new position.
 void QtWindow::clicked(Control control) {
-    if (events_ != nullptr && !ended_) events_->clicked(control);
+    if (events_ == nullptr || ended_) return;
+    QWidget* focused = QApplication::focusWidget();
+    events_->clicked(control);
+    if (ended_) return;
+    describeBoard();
+    if (focused != nullptr && !(focused->isVisible() && focused->isEnabled())) {
+        surface().setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QtWindow::checkChanged(Control checkBox) {
@@ -148,6 +210,31 @@ void QtWindow::checkChanged(Control checkBox) {
 void QtWindow::digitPressed(int digit) {
     const Control button = columnButtons[static_cast<std::size_t>(digit)];
     if (isShown(button)) static_cast<QPushButton&>(widget(button)).click();
+}
+
+void QtWindow::describeBoard() {
+    if (events_ == nullptr) return;
+    surface().setAccessibleDescription(qtTextOf(events_->boardDescription()));
+}
+
+void QtWindow::showHelp() {
+    if (events_ == nullptr) return;
+    HelpDialog help(qtTextOf(events_->helpText()).replace("\r\n", "\n"), form_.get());
+    help.exec();
+}
+
+// One box at a time: a further request while it is open only brings it to the front.
+void QtWindow::explainClosing() {
+    if (closingHint_ == nullptr) {
+        closingHint_ = new QMessageBox(QMessageBox::Information, "STEINFALL", closingHint,
+                                       QMessageBox::Ok, form_.get());
+    }
+    if (closingHint_->isVisible()) {
+        closingHint_->raise();
+        closingHint_->activateWindow();
+    } else {
+        closingHint_->open();
+    }
 }
 
 void QtWindow::setShown(Control control, bool shown) {
@@ -165,6 +252,8 @@ void QtWindow::setEnabled(Control control, bool enabled) {
 void QtWindow::setCaption(Control control, const std::string& caption) {
     QWidget& target = widget(control);
     const QString text = qtTextOf(caption);
+    target.setAccessibleDescription(
+        accessibleDescriptionOf(control, QString(text).replace('\n', ' ')));
     if (control == Control::Form1) {
         target.setWindowTitle(text);
     } else if (auto* label = qobject_cast<ClickableLabel*>(&target)) {
@@ -222,11 +311,18 @@ ScreenPosition QtWindow::position() const {
     return {twipsOf(topLeft.x()), twipsOf(topLeft.y())};
 }
 
-// A position off every screen, say from a screen since removed, leaves the window where the
-// window system places new windows.
+// A stored place where the window, frame included, would not lie wholly on one screen, say from
+// a screen since removed or one now scaled up, moves onto the nearest screen. The frame is known
+// only once the window system has framed the shown window, so the place is checked again then.
 void QtWindow::setPosition(ScreenPosition position) {
-    const QPoint topLeft(pixelsOf(position.left), pixelsOf(position.top));
-    if (QGuiApplication::screenAt(topLeft) != nullptr) form_->move(topLeft);
+    placeRestored_ = true;
+    const QPoint wanted(pixelsOf(position.left), pixelsOf(position.top));
+    form_->move(fittedPosition(wanted, form_->frameGeometry().size(), availableAreas()));
+}
+
+void QtWindow::keepRestoredPlaceOnScreen() {
+    if (!placeRestored_) return;
+    form_->move(fittedPosition(form_->pos(), form_->frameGeometry().size(), availableAreas()));
 }
 
 int QtWindow::checkState(Control checkBox) const {
@@ -266,6 +362,7 @@ void QtWindow::showError(const std::string& message) {
 // main asks ended() before starting it.
 void QtWindow::endProgram() {
     ended_ = true;
+    if (closingHint_ != nullptr) closingHint_->hide();
     form_->closeForGood();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <array>
 #include <memory>
 
 #include "ui/Window.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace steinfall {
@@ -14,7 +16,8 @@ class FormWidget;
 
 // The game's window with Qt Widgets: the layout's 21 controls on a fixed window. It forwards
 // clicks, keys and check-box changes to the game and draws what the game asks for; the game's
-// rules stay in the engine.
+// rules stay in the engine. Around the layout it offers help on F1, explains why it does not
+// close from the title bar, and lets keyboard and screen-reader users reach every control.
 class QtWindow final : public Window {
 public:
     QtWindow();
@@ -55,11 +58,16 @@ private:
 
     void createControls();
     QWidget* createControl(Control control);
+    void setTabOrder();
     void changePlacement(Control control, int Placement::*measure, int twips);
     void place(Control control);
     void clicked(Control control);
     void checkChanged(Control checkBox);
     void digitPressed(int digit);
+    void describeBoard();
+    void showHelp();
+    void explainClosing();
+    void keepRestoredPlaceOnScreen();
     BoardSurface& surface() const;
 
     std::unique_ptr<FormWidget> form_;
@@ -67,6 +75,8 @@ private:
     std::array<Placement, controlCount> placements_{};
     WindowEvents* events_ = nullptr;
     bool ended_ = false;
+    bool placeRestored_ = false;
+    QPointer<QMessageBox> closingHint_;
 };
 
 }  // namespace steinfall

@@ -14,12 +14,18 @@ struct ScreenPosition {
 };
 
 // What the game hears from its window: clicks on shown and enabled controls, and every change of
-// a check box's state, whether a click or the program made it.
+// a check box's state, whether a click or the program made it. The window may also ask for texts
+// it shows on request; they change nothing.
 class WindowEvents {
 public:
     virtual ~WindowEvents() = default;
     virtual void clicked(Control control) = 0;
     virtual void checkChanged(Control checkBox) = 0;
+
+    // The instructions and the read-me, as start-up wrote them into their files.
+    virtual std::string helpText() const = 0;
+    // The position in words, for a screen reader.
+    virtual std::string boardDescription() const = 0;
 };
 
 // The operations the game needs from its window. Every operation takes effect at once. Texts are

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace steinfall {
+
+// What the program's arguments ask for. The game has only a few options; anything else is
+// refused before any window opens or any file is written.
+struct CommandLine {
+    enum class Action { Play, PrintVersion, PrintHelp, Refuse };
+
+    Action action = Action::Play;
+    // Play in the user's data folder instead of the working folder, as the desktop entry does.
+    bool desktop = false;
+    // What to print: the version, the help or, when refused, the German reason.
+    QString text;
+};
+
+// The arguments as main receives them, the program's name first.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+}  // namespace steinfall
