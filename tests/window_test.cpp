@@ -822,8 +822,7 @@ protected:
     static void expectFocusOnTheDescribedBoard(QtWindow& window, const Form1& game) {
         QWidget& board = window.widget(Control::Bild1);
         EXPECT_TRUE(board.hasFocus());
-        EXPECT_EQ(board.accessibleDescription().toStdString(),
-                  describeBoard(game.state().Feld));
+        EXPECT_EQ(board.accessibleDescription().toStdString(), describeBoard(game.state().Feld));
         EXPECT_NE(board.accessibleDescription().indexOf("Computer"), -1);
     }
 };
