@@ -1,0 +1,76 @@
+#include "Opponent.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+
+namespace steinfall {
+
+namespace {
+constexpr std::array<int, RefereeBoard::columns> centreFirst = {3, 2, 4, 1, 5, 0, 6};
+
+int centreMost(const RefereeBoard& board) {
+    for (const int column : centreFirst) {
+        if (board.isOpen(column)) return column;
+    }
+    assert(false && "the referee ends a game on a full board");
+    return 0;
+}
+
+// The winning column nearest the centre, so that a fixed opponent repeats itself exactly.
+int centreMostOf(const std::vector<int>& candidates) {
+    for (const int column : centreFirst) {
+        if (std::find(candidates.begin(), candidates.end(), column) != candidates.end()) {
+            return column;
+        }
+    }
+    return candidates.front();
+}
+}  // namespace
+
+OpponentStyle randomMover() {
+    return {"random", "a uniformly random mover", false, false, 0};
+}
+
+OpponentStyle lookahead() {
+    return {"lookahead", "wins or blocks when it can, else a random column", true, false, 0};
+}
+
+OpponentStyle fixedLookahead() {
+    return {"fixed", "wins or blocks when it can, else the centre-most column", true, true, 0};
+}
+
+OpponentStyle fixedLookaheadWithNoise(int randomQuietPercent) {
+    const std::string percent = std::to_string(randomQuietPercent) + "%";
+    return {"fixed+" + percent, "as fixed, with " + percent + " of its quiet moves random", true,
+            true, randomQuietPercent};
+}
+
+int Opponent::chooseColumn(const RefereeBoard& board) {
+    if (style_.looksAhead) {
+        if (const auto wins = board.winningColumns(Piece::Opponent); !wins.empty()) {
+            return centreMostOf(wins);
+        }
+        if (const auto threats = board.winningColumns(Piece::Computer); !threats.empty()) {
+            return centreMostOf(threats);
+        }
+    }
+    if (style_.prefersCentre && !drawsQuietMoveAtRandom()) return centreMost(board);
+    return randomOpenColumn(board);
+}
+
+int Opponent::randomOpenColumn(const RefereeBoard& board) {
+    std::vector<int> open;
+    for (int column = 0; column < RefereeBoard::columns; ++column) {
+        if (board.isOpen(column)) open.push_back(column);
+    }
+    assert(!open.empty());
+    return open[random_() % open.size()];
+}
+
+bool Opponent::drawsQuietMoveAtRandom() {
+    return style_.randomQuietPercent > 0 &&
+           static_cast<int>(random_() % 100) < style_.randomQuietPercent;
+}
+
+}  // namespace steinfall
