@@ -12,7 +12,7 @@ case "${1:-}" in
     *) echo "Aufruf: bash steinfall.sh spielen|test" >&2; exit 2 ;;
 esac
 
-packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev)
+packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev gnuplot-nox)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
