@@ -53,4 +53,16 @@ std::vector<MatchPlan> planMatches(const Options& options) {
     return plans;
 }
 
+std::vector<std::vector<const MatchResult*>> byOpponent(const std::vector<MatchResult>& results) {
+    std::vector<std::vector<const MatchResult*>> groups;
+    for (const MatchResult& result : results) {
+        if (groups.empty() ||
+            groups.back().front()->plan.opponent.name != result.plan.opponent.name) {
+            groups.emplace_back();
+        }
+        groups.back().push_back(&result);
+    }
+    return groups;
+}
+
 }  // namespace steinfall

@@ -29,4 +29,7 @@ struct MatchResult {
 // run's seed, the opponent and the setting alone.
 std::vector<MatchPlan> planMatches(const Options& options);
 
+// The results against each opponent, opponents and settings in the order planned.
+std::vector<std::vector<const MatchResult*>> byOpponent(const std::vector<MatchResult>& results);
+
 }  // namespace steinfall

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <fstream>
-#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -34,36 +33,29 @@ std::string quoted(const std::string& text) {
 }
 
 // Inline data, so that the script draws the plot again on its own.
-void writeDataBlock(std::ofstream& script, std::size_t index, const MatchResult& result) {
-    script << "$match" << index << " << EOD\n";
+void writeDataBlock(std::ofstream& script, const std::string& name, const MatchResult& result) {
+    script << name << " << EOD\n";
     for (const BlockSummary& block : blocksOf(result)) {
         script << block.lastGame << ' ' << block.winPercent() << '\n';
     }
     script << "EOD\n";
 }
 
-void writePanels(std::ofstream& script, const std::vector<MatchResult>& results) {
-    std::map<std::string, std::size_t> settingIndex;
-    std::string opponent;
-    std::string plot;
-    for (std::size_t index = 0; index < results.size(); ++index) {
-        const MatchPlan& plan = results[index].plan;
-        const std::size_t style =
-            settingIndex.emplace(plan.setting.name, settingIndex.size()).first->second %
-            lineStyles.size();
-        if (plan.opponent.name != opponent) {
-            // Every panel draws the settings alike: the first one's key serves them all.
-            if (!plot.empty()) script << plot << "\nunset key\n";
-            opponent = plan.opponent.name;
-            script << "set title " << quoted(opponent + ": " + plan.opponent.description) << '\n';
-            plot = "plot";
-        } else {
-            plot += ",";
-        }
-        plot += " $match" + std::to_string(index) + " with linespoints " + lineStyles[style] +
-                " title " + quoted(plan.setting.name + " (" + plan.setting.description + ")");
+// The settings have the same place, and so the same look, in every panel.
+void writePanel(std::ofstream& script, const std::vector<const MatchResult*>& matches,
+                std::size_t panel) {
+    std::string plot = "plot";
+    for (std::size_t match = 0; match < matches.size(); ++match) {
+        const std::string data = "$panel" + std::to_string(panel) + "match" + std::to_string(match);
+        writeDataBlock(script, data, *matches[match]);
+        const ComputerSetting& setting = matches[match]->plan.setting;
+        plot += (match == 0 ? " " : ", ") + data + " with linespoints " +
+                lineStyles[match % lineStyles.size()] + " title " +
+                quoted(setting.name + " (" + setting.description + ")");
     }
-    script << plot << '\n';
+    const OpponentStyle& opponent = matches.front()->plan.opponent;
+    script << "set title " << quoted(opponent.name + ": " + opponent.description) << '\n'
+           << plot << '\n';
 }
 
 void runGnuplot(const std::filesystem::path& script) {
@@ -85,28 +77,25 @@ void runGnuplot(const std::filesystem::path& script) {
 
 void drawPlot(const std::vector<MatchResult>& results, std::uint32_t seed,
               const std::filesystem::path& script, const std::filesystem::path& png) {
-    std::size_t opponents = 0;
-    for (std::size_t index = 0; index < results.size(); ++index) {
-        opponents += index == 0 ||
-                     results[index].plan.opponent.name != results[index - 1].plan.opponent.name;
-    }
+    const auto panels = byOpponent(results);
+    const std::size_t panelRows = (panels.size() + 1) / 2;
     {
         std::ofstream file(script);
         file << "# Drawn by steinfall-lernkurve; run gnuplot on this file to draw it again.\n"
-             << "set terminal pngcairo size 1400," << 500 * ((opponents + 1) / 2)
-             << " font 'Sans,11'\n"
-             << "set output " << quoted(std::filesystem::absolute(png).string()) << '\n';
-        for (std::size_t index = 0; index < results.size(); ++index) {
-            writeDataBlock(file, index, results[index]);
-        }
-        file << "set multiplot layout " << (opponents + 1) / 2
+             << "set terminal pngcairo size 1400," << 500 * panelRows << " font 'Sans,11'\n"
+             << "set output " << quoted(std::filesystem::absolute(png).string()) << '\n'
+             << "set multiplot layout " << panelRows
              << ",2 margins 0.06,0.98,0.12,0.93 spacing 0.07,0.12 title "
              << quoted("STEINFALL in self-play: the computer's wins per block (seed " +
                        std::to_string(seed) + ")")
              << "\nset yrange [0:105]\nset xrange [0:*]\nset grid\n"
              << "set xlabel 'games played'\nset ylabel 'wins of the computer, %'\n"
              << "set key at screen 0.5,0.01 center bottom Left reverse box\n";
-        writePanels(file, results);
+        for (std::size_t panel = 0; panel < panels.size(); ++panel) {
+            writePanel(file, panels[panel], panel);
+            // The first panel's key serves them all.
+            if (panel == 0) file << "unset key\n";
+        }
         file << "unset multiplot\n";
         if (!file.flush()) throw std::runtime_error("cannot write " + script.string());
     }

@@ -1,6 +1,5 @@
 #include "Report.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -19,7 +18,7 @@ std::string fixed(double number, int decimals) {
 
 std::string winsDrawsLosses(const BlockSummary& block) {
     return std::to_string(block.wins) + "/" + std::to_string(block.draws) + "/" +
-           std::to_string(block.losses);
+           std::to_string(block.losses) + " (" + fixed(block.winPercent(), 0) + "%)";
 }
 
 std::string resultText(Outcome outcome) {
@@ -34,22 +33,13 @@ std::string resultText(Outcome outcome) {
     return "";
 }
 
-// The matches against one opponent, in the order planned; the first is the learning one.
-std::vector<const MatchResult*> matchesAgainst(const std::vector<MatchResult>& results,
-                                               const std::string& opponent) {
-    std::vector<const MatchResult*> matches;
-    for (const MatchResult& result : results) {
-        if (result.plan.opponent.name == opponent) matches.push_back(&result);
-    }
-    return matches;
-}
-
 std::string tableFor(const std::vector<const MatchResult*>& matches) {
     const MatchPlan& plan = matches.front()->plan;
     std::ostringstream table;
     table << "### " << plan.opponent.name << ": " << plan.opponent.description << "\n\n"
-          << plan.games << " games in blocks of " << plan.block << "; wins/draws/losses of the "
-          << "computer; memory and times of the computer that learns\n\n| games |";
+          << plan.games << " games in blocks of " << plan.block
+          << "; the computer's wins/draws/losses (wins in %); the memory and the times of the "
+             "computer that learns\n\n| games |";
     for (const MatchResult* match : matches) table << ' ' << match->plan.setting.name << " |";
     table << " memory lines | memory KB | ms per computed move | ms per Neustart |\n|---|";
     for (std::size_t column = 0; column < matches.size() + 4; ++column) table << "--:|";
@@ -71,13 +61,7 @@ std::string tableFor(const std::vector<const MatchResult*>& matches) {
 
 std::string markdownTables(const std::vector<MatchResult>& results) {
     std::string tables;
-    std::vector<std::string> done;
-    for (const MatchResult& result : results) {
-        const std::string& opponent = result.plan.opponent.name;
-        if (std::find(done.begin(), done.end(), opponent) != done.end()) continue;
-        done.push_back(opponent);
-        tables += tableFor(matchesAgainst(results, opponent)) + "\n";
-    }
+    for (const auto& matches : byOpponent(results)) tables += tableFor(matches) + "\n";
     return tables;
 }
 
