@@ -12,7 +12,7 @@ const char* const usage =
     R"(steinfall-lernkurve: how well the computer learns, in self-play against four opponents
 
   --seed N         the seed the whole run follows (default 1)
-  --games N        games against every opponent (default: 200 against "fixed", 3000 against
+  --games N        games against every opponent (default: 200 against "fixed", 2000 against
                    "lookahead", 1000 against the others)
   --block N        games per block of the table and the plot (default: a tenth of the games)
   --noise N        per cent of random quiet moves of the opponent "fixed+N%" (default 10)

@@ -19,7 +19,7 @@ std::vector<Opposition> opponentsFor(const Options& options) {
     return {
         {fixedLookahead(), 200},                                // learnt within some fifty games
         {fixedLookaheadWithNoise(options.noisePercent), 1000},  // within a few hundred
-        {lookahead(), 3000},  // hardly at all: its games rarely meet a stored position
+        {lookahead(), 2000},  // hardly at all: its games rarely meet a stored position
         {randomMover(), 1000},
     };
 }
