@@ -30,7 +30,7 @@ double secondsOf(const std::function<void()>& action) {
 }
 
 // The pieces are the circles drawn in the two sides' colours over the holes of the board.
-std::optional<Piece> pieceOf(int colour) {
+std::optional<Piece> pieceDrawnIn(int colour) {
     if (colour == static_cast<int>(Colour::LightRed)) return Piece::Computer;
     if (colour == static_cast<int>(Colour::Yellow)) return Piece::Opponent;
     if (colour == static_cast<int>(Colour::Black)) return std::nullopt;
@@ -153,10 +153,11 @@ RefereeBoard Match::boardOnScreen() const {
         if (std::sscanf(call.c_str(), "drawCircle %d %d %d %d", &x, &y, &radius, &colour) != 4) {
             continue;
         }
-        const std::optional<Piece> piece = pieceOf(colour);
+        const std::optional<Piece> piece = pieceDrawnIn(colour);
         if (!piece) continue;
         const auto [column, row] = cellAt(x, y);
-        if (row != board.height(column)) throw SelfPlayFault("a piece hangs in the air");
+        if (row != board.height(column))
+            throw SelfPlayFault("a piece is drawn where none can fall");
         board.drop(column, *piece);
     }
     return board;

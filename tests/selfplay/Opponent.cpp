@@ -9,22 +9,24 @@ namespace steinfall {
 namespace {
 constexpr std::array<int, RefereeBoard::columns> centreFirst = {3, 2, 4, 1, 5, 0, 6};
 
-int centreMost(const RefereeBoard& board) {
-    for (const int column : centreFirst) {
-        if (board.isOpen(column)) return column;
-    }
-    assert(false && "the referee ends a game on a full board");
-    return 0;
-}
-
-// The winning column nearest the centre, so that a fixed opponent repeats itself exactly.
+// The candidate nearest the centre, so that a fixed opponent repeats itself exactly.
 int centreMostOf(const std::vector<int>& candidates) {
     for (const int column : centreFirst) {
         if (std::find(candidates.begin(), candidates.end(), column) != candidates.end()) {
             return column;
         }
     }
+    assert(false && "there is always a candidate");
     return candidates.front();
+}
+
+std::vector<int> openColumns(const RefereeBoard& board) {
+    std::vector<int> open;
+    for (int column = 0; column < RefereeBoard::columns; ++column) {
+        if (board.isOpen(column)) open.push_back(column);
+    }
+    assert(!open.empty() && "the referee ends a game on a full board");
+    return open;
 }
 }  // namespace
 
@@ -55,16 +57,8 @@ int Opponent::chooseColumn(const RefereeBoard& board) {
             return centreMostOf(threats);
         }
     }
-    if (style_.prefersCentre && !drawsQuietMoveAtRandom()) return centreMost(board);
-    return randomOpenColumn(board);
-}
-
-int Opponent::randomOpenColumn(const RefereeBoard& board) {
-    std::vector<int> open;
-    for (int column = 0; column < RefereeBoard::columns; ++column) {
-        if (board.isOpen(column)) open.push_back(column);
-    }
-    assert(!open.empty());
+    const std::vector<int> open = openColumns(board);
+    if (style_.prefersCentre && !drawsQuietMoveAtRandom()) return centreMostOf(open);
     return open[random_() % open.size()];
 }
 

@@ -35,7 +35,6 @@ public:
     int chooseColumn(const RefereeBoard& board);
 
 private:
-    int randomOpenColumn(const RefereeBoard& board);
     bool drawsQuietMoveAtRandom();
 
     OpponentStyle style_;

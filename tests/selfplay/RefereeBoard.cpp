@@ -12,6 +12,19 @@ struct Direction {
 };
 constexpr std::array<Direction, 4> lines = {{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
 constexpr int four = 4;
+
+// Whether four pieces of the side lie in a line that starts at the cell.
+bool fourFrom(const RefereeBoard& board, int column, int row, Direction line, Piece piece) {
+    for (int step = 0; step < four; ++step) {
+        const int c = column + step * line.columnStep;
+        const int r = row + step * line.rowStep;
+        if (c < 0 || c >= RefereeBoard::columns || r < 0 || r >= RefereeBoard::rows ||
+            board.at(c, r) != piece) {
+            return false;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 bool RefereeBoard::isFull() const {
@@ -31,13 +44,7 @@ bool RefereeBoard::hasFour(Piece piece) const {
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             for (const Direction line : lines) {
-                int length = 0;
-                for (int c = column, r = row; length < four && c >= 0 && c < columns && r >= 0 &&
-                                              r < rows && cells_[c][r] == piece;
-                     c += line.columnStep, r += line.rowStep) {
-                    ++length;
-                }
-                if (length == four) return true;
+                if (fourFrom(*this, column, row, line, piece)) return true;
             }
         }
     }
