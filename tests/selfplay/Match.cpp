@@ -18,11 +18,6 @@ namespace steinfall {
 namespace {
 const std::filesystem::path memoryName = "Datensammlung.txt";
 
-ComputerSetting computed(std::string name, std::string description, bool keepsMemory,
-                         bool praisesGoodMoves) {
-    return {std::move(name), std::move(description), true, keepsMemory, praisesGoodMoves};
-}
-
 double secondsOf(const std::function<void()>& action) {
     const auto start = std::chrono::steady_clock::now();
     action();
@@ -71,22 +66,6 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     if (!file.flush()) throw SelfPlayFault("the memory could not be put back");
 }
 }  // namespace
-
-ComputerSetting learning() {
-    return computed("learns", "computed move, memory kept", true, false);
-}
-
-ComputerSetting learningWithPraise() {
-    return computed("learns+praise", "as learns, \"Guter Zug\" for good moves", true, true);
-}
-
-ComputerSetting rolling() {
-    return {"rolls", "rolled move", false, true, false};
-}
-
-ComputerSetting forgetting() {
-    return computed("forgets", "computed move, memory restored every game", false, false);
-}
 
 struct Match::Program {
     Program(const Clock& clock, RandomSource& random, const std::filesystem::path& folder)

@@ -5,29 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "ComputerSetting.h"
+#include "MatchSources.h"
 #include "MemoryCheck.h"
 #include "RefereeBoard.h"
-#include "app/Clock.h"
-#include "app/Random.h"
 #include "ui/Control.h"
 
 namespace steinfall {
 
 class Opponent;
-
-// How the computer plays in a match.
-struct ComputerSetting {
-    std::string name;
-    std::string description;
-    bool computesMoves = true;      // the move-mode switch: computed, else rolled
-    bool keepsMemory = true;        // else the memory is restored before every game
-    bool praisesGoodMoves = false;  // "Guter Zug" after every move that wins or blocks a loss
-};
-
-ComputerSetting learning();
-ComputerSetting learningWithPraise();
-ComputerSetting rolling();
-ComputerSetting forgetting();
 
 struct GameRecord {
     Outcome outcome = Outcome::Draw;
@@ -37,24 +23,6 @@ struct GameRecord {
     double computerMoveSeconds = 0;  // all of them together
     double newGameSeconds = 0;       // the click on "Neustart"; 0 when the game was restarted
     MemorySize memory;               // after the game was learnt
-};
-
-// The clock of a match: a fixed moment, so that the game's files repeat from run to run.
-class MatchClock final : public Clock {
-public:
-    LocalTime now() const override { return {2026, 12, 13, 12, 0, 0}; }
-};
-
-// The game seeds its numbers from the clock at every game start; in a match the match's seed
-// alone decides them, so that a match repeats exactly.
-class MatchRandom final : public RandomSource {
-public:
-    explicit MatchRandom(std::uint32_t seed) { numbers_.seed(seed); }
-    void seed(std::uint32_t) override {}
-    double next() override { return numbers_.next(); }
-
-private:
-    MersenneRandom numbers_;
 };
 
 // The real game in a folder, played only by clicks on its recording window, as a person would:
