@@ -138,10 +138,11 @@ bool MemoryFile::settleBackup(const MemoryPlace& place) {
         case RewriteRelation::Unfinished:
             // Only an older version wrote the new memory in place. Its half-made memory is kept
             // aside, in case it was the player's own, and the backup is the memory again.
-            if (comparison->newerDiffers && !keepAside(place.file, notFromARewrite)) return false;
-            if (folder_.fileSystem().rename(place.backup, place.file) == 0) return true;
-            folder_.report(place.backup, FileAction::Rename, errno);
-            return false;
+            if (comparison->newerDiffers ? !keepAside(place.file, notFromARewrite)
+                                         : !folder_.remove(place.file)) {
+                return false;
+            }
+            return folder_.renameNoReplace(place.backup, place.file);
         case RewriteRelation::Unrelated:
             break;
     }
