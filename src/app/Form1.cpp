@@ -85,13 +85,17 @@ void Form1::startUp() {
     }
     --handlerDepth_;
     if (folder_.hasProblems()) {
-        window_.showError("STEINFALL kann in seinem Ordner \"" + folder_.path().string() +
-                          "\" nicht arbeiten und wird beendet.\n\n" +
-                          joinMessages(folder_.takeMessages()));
-        endRun();
+        endInUnusableFolder();
     } else {
         reportProblems();
     }
+}
+
+void Form1::endInUnusableFolder() {
+    window_.showError("STEINFALL kann in seinem Ordner \"" + folder_.path().string() +
+                      "\" nicht arbeiten und wird beendet.\n\n" +
+                      joinMessages(folder_.takeMessages()));
+    endRun();
 }
 
 // Two games in one folder would overwrite each other's memory, so the second one ends at once,
@@ -108,12 +112,10 @@ bool Form1::takeFolder() {
             break;
         case FolderLock::Outcome::Failed:
             folder_.report(folder_.pathOf(fileNames::lock), FileAction::Write, lock_.error());
-            window_.showError("STEINFALL kann in seinem Ordner \"" + folder_.path().string() +
-                              "\" nicht arbeiten und wird beendet.\n\n" +
-                              joinMessages(folder_.takeMessages()));
-            break;
+            endInUnusableFolder();
+            return false;
     }
-    window_.endProgram();
+    endRun();
     return false;
 }
 

@@ -90,6 +90,7 @@ private:
     void exitClicked();
     std::string version() const;
     bool takeFolder();
+    void endInUnusableFolder();
     void endRun();
     void reportProblems(std::string_view consequence = "das Spiel geht weiter");
 

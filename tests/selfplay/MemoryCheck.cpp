@@ -6,14 +6,16 @@
 #include <unordered_set>
 
 #include "SelfPlayFault.h"
+#include "files/FileNames.h"
+#include "memory/MemoryFile.h"
 
 namespace steinfall {
 
 namespace {
-constexpr std::string_view memoryName = "Datensammlung.txt";
+constexpr std::string_view memoryName = fileNames::memory;
 constexpr std::string_view lineEnd = "\r\n";
-constexpr int headerLines = 3;
-constexpr std::size_t positionLength = 42;
+constexpr int headerLines = memoryHeaderLines;
+constexpr std::size_t positionLength = MemoryLine::positionLength;
 
 std::string readAll(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
