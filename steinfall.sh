@@ -46,7 +46,7 @@ play() {
     cmake --build build-spiel --target steinfall
     mkdir -p spielordner
     cd spielordner
-    exec ../build-spiel/src/steinfall
+    exec ../build-spiel/steinfall
 }
 
 # Everything, with the tests and the benchmark.

@@ -17,10 +17,10 @@
 #include "app/Clock.h"
 #include "app/Form1.h"
 #include "app/Random.h"
+#include "doubles/RecordingWindow.h"
 #include "files/FileNames.h"
 #include "files/FileWriter.h"
 #include "memory/MemoryEdits.h"
-#include "ui/RecordingWindow.h"
 
 namespace steinfall {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/Clock.h"
 #include "app/Form1.h"
 #include "app/Random.h"
-#include "ui/RecordingWindow.h"
+#include "doubles/RecordingWindow.h"
 
 namespace steinfall {
 

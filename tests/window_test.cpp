@@ -31,11 +31,11 @@
 #include "board/BoardDescription.h"
 #include "board/BoardDrawing.h"
 #include "files/Windows1252.h"
-#include "ui/GameIcon.h"
-#include "ui/HelpDialog.h"
 #include "ui/Layout.h"
-#include "ui/QtWindow.h"
 #include "ui/Twips.h"
+#include "ui/qt/GameIcon.h"
+#include "ui/qt/HelpDialog.h"
+#include "ui/qt/QtWindow.h"
 
 void PrintTo(const QColor& colour, std::ostream* out) {
     *out << colour.name().toStdString();

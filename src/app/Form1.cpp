@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "Version.h"
 #include "app/Clock.h"
 #include "app/Random.h"
-#include "app/Version.h"
 #include "board/BoardDescription.h"
 #include "files/FileNames.h"
 #include "files/HelpFiles.h"

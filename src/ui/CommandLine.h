@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <span>
+#include <string>
 
 namespace steinfall {
 
@@ -13,11 +13,11 @@ struct CommandLine {
     Action action = Action::Play;
     // Play in the user's data folder instead of the working folder, as the desktop entry does.
     bool desktop = false;
-    // What to print: the version, the help or, when refused, the German reason.
-    QString text;
+    // What to print, in UTF-8: the version, the help or, when refused, the German reason.
+    std::string text;
 };
 
-// The arguments as main receives them, the program's name first.
-CommandLine parseCommandLine(const QStringList& arguments);
+// The arguments in UTF-8, the program's name first.
+CommandLine parseCommandLine(std::span<const std::string> arguments);
 
 }  // namespace steinfall

@@ -11,7 +11,7 @@
 #include "SelfPlayFault.h"
 #include "app/Form1.h"
 #include "board/BoardDrawing.h"
-#include "ui/RecordingWindow.h"
+#include "doubles/RecordingWindow.h"
 
 namespace steinfall {
 

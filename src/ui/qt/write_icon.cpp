@@ -5,7 +5,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "ui/GameIcon.h"
+#include "ui/qt/GameIcon.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -1,4 +1,4 @@
-#include "ui/GameIcon.h"
+#include "ui/qt/GameIcon.h"
 
 #include <QImage>
 #include <algorithm>

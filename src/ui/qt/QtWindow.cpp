@@ -1,4 +1,4 @@
-#include "ui/QtWindow.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,16 +10,16 @@
 #include <algorithm>
 #include <cassert>
 
-#include "ui/Accessibility.h"
-#include "ui/BoardSurface.h"
-#include "ui/ClickableLabel.h"
-#include "ui/FormWidget.h"
-#include "ui/GameIcon.h"
-#include "ui/HelpDialog.h"
 #include "ui/Layout.h"
-#include "ui/ScreenFit.h"
-#include "ui/ThreeStateCheckBox.h"
 #include "ui/Twips.h"
+#include "ui/qt/Accessibility.h"
+#include "ui/qt/BoardSurface.h"
+#include "ui/qt/ClickableLabel.h"
+#include "ui/qt/FormWidget.h"
+#include "ui/qt/GameIcon.h"
+#include "ui/qt/HelpDialog.h"
+#include "ui/qt/ScreenFit.h"
+#include "ui/qt/ThreeStateCheckBox.h"
 
 namespace steinfall {
 

@@ -1,4 +1,4 @@
-#include "ui/BoardSurface.h"
+#include "ui/qt/BoardSurface.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "ui/ScreenFit.h"
+#include "ui/qt/ScreenFit.h"
 
 #include <algorithm>
 #include <cassert>

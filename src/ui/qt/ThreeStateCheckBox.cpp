@@ -1,4 +1,4 @@
-#include "ui/ThreeStateCheckBox.h"
+#include "ui/qt/ThreeStateCheckBox.h"
 
 namespace steinfall {
 

@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/Clock.h"
 #include "app/Form1.h"
 #include "app/Random.h"
 #include "ui/CommandLine.h"
-#include "ui/QtWindow.h"
+#include "ui/qt/QtWindow.h"
 
 namespace {
 // The folder the game was started in. One that has since been removed has no name any more;
@@ -32,9 +34,12 @@ std::filesystem::path desktopFolder() {
     return folder.toStdString();
 }
 
-QStringList argumentsOf(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+// The arguments in UTF-8; bytes that are not UTF-8 become the replacement character.
+std::vector<std::string> argumentsOf(int argc, char* argv[]) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+    }
     return arguments;
 }
 }  // namespace
@@ -45,7 +50,7 @@ int main(int argc, char* argv[]) {
     const steinfall::CommandLine command = steinfall::parseCommandLine(argumentsOf(argc, argv));
     if (command.action != Action::Play) {
         const bool refused = command.action == Action::Refuse;
-        std::fputs(command.text.toLocal8Bit().constData(), refused ? stderr : stdout);
+        std::fputs(command.text.c_str(), refused ? stderr : stdout);
         return refused ? 2 : EXIT_SUCCESS;
     }
 

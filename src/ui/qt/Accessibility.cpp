@@ -1,11 +1,11 @@
-#include "ui/Accessibility.h"
+#include "ui/qt/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "ui/BoardSurface.h"
-#include "ui/ClickableLabel.h"
-#include "ui/FormWidget.h"
+#include "ui/qt/BoardSurface.h"
+#include "ui/qt/ClickableLabel.h"
+#include "ui/qt/FormWidget.h"
 
 namespace steinfall {
 

@@ -1,4 +1,4 @@
-#include "ui/HelpDialog.h"
+#include "ui/qt/HelpDialog.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

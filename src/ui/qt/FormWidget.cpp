@@ -1,4 +1,4 @@
-#include "ui/FormWidget.h"
+#include "ui/qt/FormWidget.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "ui/RecordingWindow.h"
+#include "doubles/RecordingWindow.h"
 
 #include "ui/Layout.h"
 
