@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "FuzzFolder.h"
+#include "files/MemoryLine.h"
 #include "files/Numbers.h"
-#include "memory/MemoryLine.h"
 
 using namespace steinfall;
 

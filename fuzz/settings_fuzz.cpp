@@ -18,8 +18,7 @@ Settings readBack(const std::string& bytes) {
 
 bool same(const Settings& a, const Settings& b) {
     const auto equal = [](double x, double y) { return x == y || (x != x && y != y); };
-    return equal(a.position.left, b.position.left) && equal(a.position.top, b.position.top) &&
-           a.switches == b.switches;
+    return equal(a.left, b.left) && equal(a.top, b.top) && a.switches == b.switches;
 }
 }  // namespace
 

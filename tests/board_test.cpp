@@ -43,10 +43,10 @@ TEST(Board, ColumnWithSixPiecesIsFull) {
 TEST(Board, RowGroupsAreSevenCharactersBottomRowFirst) {
     std::string position;
     for (char row = 'a'; row < 'a' + rows; ++row) position += std::string(7, row);
-    EXPECT_EQ(rowGroup(position, 0), "aaaaaaa");
-    EXPECT_EQ(rowGroup(position, 5), "fffffff");
-    EXPECT_EQ(rowGroup("abc", 0), "abc");
-    EXPECT_EQ(rowGroup("abc", 3), "");
+    EXPECT_EQ(rowGroups(position)[0], "aaaaaaa");
+    EXPECT_EQ(rowGroups(position)[5], "fffffff");
+    EXPECT_EQ(rowGroups("abc")[0], "abc");
+    EXPECT_EQ(rowGroups("abc")[3], "");
 }
 
 TEST(Board, SwappingSidesExchangesOnlyPieces) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "files/MemoryLine.h"
 #include "memory/LastGameFile.h"
-#include "memory/MemoryLine.h"
 
 namespace steinfall {
 namespace {

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "board/Board.h"
-#include "memory/MemoryLine.h"
+#include "files/MemoryLine.h"
 #include "player/MoveScoring.h"
 #include "player/Patterns.h"
 

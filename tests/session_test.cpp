@@ -13,7 +13,7 @@
 #include "ExpectedFiles.h"
 #include "FolderWatch.h"
 #include "files/FolderLock.h"
-#include "memory/MemoryLine.h"
+#include "files/MemoryLine.h"
 
 namespace steinfall {
 namespace {

@@ -10,6 +10,7 @@
 #include "files/FolderLock.h"
 #include "files/WorkingFolder.h"
 #include "memory/MemoryFile.h"
+#include "memory/Result.h"
 #include "player/ColumnChoice.h"
 #include "ui/Window.h"
 
@@ -83,6 +84,7 @@ private:
     void goodMoveClicked();
     // ui/
     void switchChanged(Control checkBox);
+    bool showSwitchCaption(Control checkBox);
     void loadSettings();
     void saveSettings();
     // app/

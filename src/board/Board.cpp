@@ -35,9 +35,13 @@ bool isFull(const Cells& cells, int column) {
     return fillHeight(cells, column) == rows;
 }
 
-std::string_view rowGroup(std::string_view position, int row) {
-    assert(row >= 0 && row < rows);
-    return position.substr(std::min<std::size_t>(position.size(), columns * row), columns);
+std::array<std::string_view, rows> rowGroups(std::string_view position) {
+    std::array<std::string_view, rows> groups;
+    for (int row = 0; row < rows; ++row) {
+        groups[row] =
+            position.substr(std::min<std::size_t>(position.size(), columns * row), columns);
+    }
+    return groups;
 }
 
 std::string swapSides(std::string_view position) {

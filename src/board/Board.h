@@ -41,8 +41,9 @@ std::string positionString(const Cells& cells);
 int fillHeight(const Cells& cells, int column);
 bool isFull(const Cells& cells, int column);
 
-// The 7 characters of row 0 (bottom) to 5 (top) of a position string.
-std::string_view rowGroup(std::string_view position, int row);
+// The 7 characters of each row of a position string, row 0 (bottom) first; a short string gives
+// short or empty groups.
+std::array<std::string_view, rows> rowGroups(std::string_view position);
 
 // A position with every "C" and "M" exchanged.
 std::string swapSides(std::string_view position);

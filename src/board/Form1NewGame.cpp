@@ -4,7 +4,6 @@
 #include "app/Form1.h"
 #include "app/Random.h"
 #include "board/BoardDrawing.h"
-#include "ui/Switches.h"
 
 namespace steinfall {
 
@@ -71,9 +70,7 @@ void Form1::placeButton(Control button, int top) {
 
 void Form1::Spielfeldzeichnen() {
     setTurn(Spieler == 1 ? Side::Mensch : Side::Computer);
-    if (const auto caption = switchCaption(Control::Check2, window_.checkState(Control::Check2))) {
-        window_.setCaption(Control::Check2, std::string(*caption));
-    }
+    showSwitchCaption(Control::Check2);
 
     window_.setLeft(Control::Bild1, 100);
     window_.setTop(Control::Bild1, 100);

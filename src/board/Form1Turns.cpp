@@ -19,7 +19,7 @@ void Form1::setzen() {
     const Point centre = holeCentre(Spalte, height);
     window_.drawCircle(centre.x, centre.y, holeRadius, Farbe);
     Feld[cellIndex(Spalte, height)] = pieceOf(Dran);
-    log_.writeMoveStart(Dran);
+    log_.writeMoveStart(nameOf(Dran));
     dransein();
     if (height == rows - 1) window_.setShown(columnButtons[Spalte], false);
     Stellung[Runde] = positionString(Feld);
@@ -27,7 +27,7 @@ void Form1::setzen() {
         log_.writeIntervention(Spalte, Stellung[Runde]);
         Logon = false;
     }
-    log_.writeMoveEnd(Stellung[Runde]);
+    log_.writeMoveEnd(rowGroups(Stellung[Runde]));
     ++Runde;
 }
 

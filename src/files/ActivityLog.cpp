@@ -12,11 +12,11 @@ const std::string indent15(15, ' ');
 const std::string indent23(23, ' ');
 const std::string indent26(26, ' ');
 
-std::string_view switchText(Control checkBox, bool on) {
-    switch (checkBox) {
-        case Control::Check1:
+std::string_view switchText(int switchNumber, bool on) {
+    switch (switchNumber) {
+        case 0:
             return on ? " - 2. Spieler möglich" : " - 2. Spieler inaktiv";
-        case Control::Check2:
+        case 1:
             return on ? " - Spielzüge werden berechnet" : " - Spielzüge werden ausgewürfelt";
         default:
             return on ? " - Zugvorlagen werden genutzt" : " - Zugvorlagen werden nicht genutzt";
@@ -47,8 +47,8 @@ void ActivityLog::writeNewGame() {
     append(indent15 + "--------\r\n" + timed() + " - Neues Spiel\r\n");
 }
 
-void ActivityLog::writeMoveStart(Side mover) {
-    std::string name(nameOf(mover));
+void ActivityLog::writeMoveStart(std::string_view moverName) {
+    std::string name(moverName);
     name.resize(8, ' ');
     append(timed() + " - " + name + " setzt: ");
 }
@@ -58,10 +58,10 @@ void ActivityLog::writeIntervention(int column, std::string_view position) {
            indent26 + std::string(position) + "\r\n");
 }
 
-void ActivityLog::writeMoveEnd(std::string_view position) {
+void ActivityLog::writeMoveEnd(std::span<const std::string_view> rowGroups) {
     std::string groups;
-    for (int row = 0; row < rows; ++row) {
-        groups += rowGroup(position, row);
+    for (const std::string_view group : rowGroups) {
+        groups += group;
         groups += ' ';
     }
     append(groups + "\r\n");
@@ -79,23 +79,23 @@ void ActivityLog::writeOpponentMaster(std::string_view swappedPosition) {
     append(indent23 + " - fremder Masterzug " + std::string(swappedPosition) + "\r\n");
 }
 
-void ActivityLog::writeResult(Result result, int moves) {
+void ActivityLog::writeResult(char winner, int moves) {
     const std::string count = numberItem(moves);
-    switch (result) {
-        case Result::ComputerWins:
+    switch (winner) {
+        case 'C':
             append(timed() + " - Spielende: \"Quarlik.exe\" gewinnt nach" + count + "Zügen\"\r\n");
             break;
-        case Result::HumanWins:
+        case 'M':
             append(timed() + " - Spielende: Spieler gewinnt nach" + count + "Zügen\r\n");
             break;
-        case Result::Draw:
+        default:
             append(timed() + " - Spielende: Remis nach" + count + "Zügen\"\r\n");
             break;
     }
 }
 
-void ActivityLog::writeSwitch(Control checkBox, bool on) {
-    append(timed() + std::string(switchText(checkBox, on)) + "\r\n");
+void ActivityLog::writeSwitch(int switchNumber, bool on) {
+    append(timed() + std::string(switchText(switchNumber, on)) + "\r\n");
 }
 
 void ActivityLog::writeGoodMove(std::string_view position) {

@@ -1,11 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
-
-#include "board/Board.h"
-#include "memory/Result.h"
-#include "ui/Control.h"
 
 namespace steinfall {
 
@@ -13,7 +10,8 @@ class Clock;
 class WorkingFolder;
 
 // The journal "Quarlik.log": one append per record (or per part of the move record), each opening
-// and closing the file. Every record's layout lives here and nowhere else.
+// and closing the file. Every record's layout lives here and nowhere else; what a record tells
+// of the board, the result or a switch comes in as text or numbers.
 class ActivityLog {
 public:
     ActivityLog(WorkingFolder& folder, const Clock& clock) : folder_(folder), clock_(clock) {}
@@ -25,15 +23,18 @@ public:
 
     // A move is one line written in two parts; the first leaves the line open, and an
     // intervention record may continue it before the second part follows.
-    void writeMoveStart(Side mover);
+    void writeMoveStart(std::string_view moverName);
     void writeIntervention(int column, std::string_view position);
-    void writeMoveEnd(std::string_view position);
+    // The position's rows, bottom row first.
+    void writeMoveEnd(std::span<const std::string_view> rowGroups);
 
     void writePatternHit(std::string_view pattern);
     void writeOwnMaster(std::string_view position);
     void writeOpponentMaster(std::string_view swappedPosition);
-    void writeResult(Result result, int moves);
-    void writeSwitch(Control checkBox, bool on);
+    // The winner code: "C", "M" or "-".
+    void writeResult(char winner, int moves);
+    // Switch 0 (second player), 1 (move mode) or 2 (templates).
+    void writeSwitch(int switchNumber, bool on);
     void writeGoodMove(std::string_view position);
     void writeEnd();
 

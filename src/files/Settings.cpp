@@ -8,8 +8,8 @@ namespace steinfall {
 
 std::string settingsText(const Settings& settings) {
     std::string text = "Quarlik.cfg\r\n-----------\r\n";
-    text += numberItem(settings.position.left) + "\r\n";
-    text += numberItem(settings.position.top) + "\r\n";
+    text += numberItem(settings.left) + "\r\n";
+    text += numberItem(settings.top) + "\r\n";
     for (const int state : settings.switches) text += numberItem(state) + "\r\n";
     return text;
 }
@@ -19,7 +19,8 @@ Settings parseSettings(std::span<const std::string> lines) {
         return index < lines.size() ? leadingNumber(lines[index]) : 0.0;
     };
     Settings settings;
-    settings.position = {number(2), number(3)};
+    settings.left = number(2);
+    settings.top = number(3);
     for (std::size_t i = 0; i < settings.switches.size(); ++i) {
         settings.switches[i] = switchState(number(4 + i));
     }

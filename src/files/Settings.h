@@ -5,14 +5,14 @@
 #include <string>
 
 #include "files/LineReader.h"
-#include "ui/Window.h"
 
 namespace steinfall {
 
 // "Quarlik.cfg": a title, a separator, the window's left and top edges in twips, and the states
 // of the three switches, each number as a number item.
 struct Settings {
-    ScreenPosition position;
+    double left = 0;
+    double top = 0;
     std::array<int, 3> switches{};
 };
 

@@ -19,7 +19,7 @@ void Form1::resultDeclared(Result result) {
     window_.setShown(Control::Command9, true);
     Gewinner = winnerCode(result);
     Spielwert = resultValue(result);
-    log_.writeResult(result, Runde);
+    log_.writeResult(Gewinner, Runde);
 }
 
 void Form1::Spielauswertung() {

@@ -17,11 +17,9 @@ std::string_view activeText(int state) {
 std::string positionLine(std::string_view entry) {
     const std::string_view position =
         entry.substr(std::min<std::size_t>(1, entry.size()), cellCount);
-    std::string line;
-    for (int row = 0; row < rows; ++row) {
-        if (row > 0) line += " - ";
-        line += rowGroup(position, row);
-    }
+    const auto groups = rowGroups(position);
+    std::string line(groups[0]);
+    for (int row = 1; row < rows; ++row) line += " - " + std::string(groups[row]);
     return line;
 }
 

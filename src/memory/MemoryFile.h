@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "files/FileNames.h"
+#include "files/MemoryLine.h"
 #include "files/WorkingFolder.h"
-#include "memory/MemoryLine.h"
 #include "memory/MemoryPlace.h"
 #include "memory/RewriteCheck.h"
 

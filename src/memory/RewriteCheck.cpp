@@ -4,8 +4,8 @@
 #include <string>
 
 #include "board/Board.h"
+#include "files/MemoryLine.h"
 #include "memory/MemoryFile.h"
-#include "memory/MemoryLine.h"
 
 namespace steinfall {
 

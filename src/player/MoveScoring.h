@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "memory/MemoryLine.h"
+#include "files/MemoryLine.h"
 
 namespace steinfall {
 

@@ -8,11 +8,16 @@
 namespace steinfall {
 
 void Form1::switchChanged(Control checkBox) {
-    const int state = window_.checkState(checkBox);
-    const auto caption = switchCaption(checkBox, state);
-    if (!caption) return;  // the grey state keeps its caption and writes nothing
-    window_.setCaption(checkBox, std::string(*caption));
-    log_.writeSwitch(checkBox, state == 1);
+    // The grey state keeps its caption and writes nothing.
+    if (!showSwitchCaption(checkBox)) return;
+    log_.writeSwitch(switchNumber(checkBox), window_.checkState(checkBox) == 1);
+}
+
+// Shows the caption of the switch's state and says whether there is one.
+bool Form1::showSwitchCaption(Control checkBox) {
+    const auto caption = switchCaption(checkBox, window_.checkState(checkBox));
+    if (caption) window_.setCaption(checkBox, std::string(*caption));
+    return caption.has_value();
 }
 
 // Setting a switch runs its change handler when the state changes. A settings file that is still
@@ -26,14 +31,15 @@ void Form1::loadSettings() {
     }
     LineReader reader = folder_.read(fileNames::settings, settingsLimits);
     const Settings settings = readSettings(reader);
-    window_.setPosition(settings.position);
+    window_.setPosition({settings.left, settings.top});
     for (std::size_t i = 0; i < switches.size(); ++i) {
         window_.setCheckState(switches[i], settings.switches[i]);
     }
 }
 
 void Form1::saveSettings() {
-    Settings settings{window_.position(), {}};
+    const ScreenPosition position = window_.position();
+    Settings settings{position.left, position.top, {}};
     for (std::size_t i = 0; i < switches.size(); ++i) {
         settings.switches[i] = window_.checkState(switches[i]);
     }

@@ -1,6 +1,15 @@
 #include "ui/Switches.h"
 
+#include <algorithm>
+#include <cassert>
+
 namespace steinfall {
+
+int switchNumber(Control checkBox) {
+    const auto place = std::ranges::find(switches, checkBox);
+    assert(place != switches.end());
+    return static_cast<int>(place - switches.begin());
+}
 
 std::optional<std::string_view> switchCaption(Control checkBox, int state) {
     if (state != 0 && state != 1) return std::nullopt;

@@ -1,4 +1,4 @@
-#include "memory/MemoryLine.h"
+#include "files/MemoryLine.h"
 
 #include "files/Numbers.h"
 
