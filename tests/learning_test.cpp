@@ -26,13 +26,12 @@ TEST(LearningTest, TheComputerLearnsToBeatAnOpponentWhoRepeatsHimself) {
     TempFolder folder;
     Match match(folder.path(), learning(), seed);
     Opponent opponent(fixedLookahead(), seed);
-    std::vector<Outcome> outcomes;
+    std::vector<Result> outcomes;
     for (int game = 0; game < games; ++game) outcomes.push_back(match.playGame(opponent).outcome);
 
     const auto firstWins =
-        std::count(outcomes.begin(), outcomes.begin() + judged, Outcome::ComputerWins);
-    const auto lastWins =
-        std::count(outcomes.end() - judged, outcomes.end(), Outcome::ComputerWins);
+        std::count(outcomes.begin(), outcomes.begin() + judged, Result::ComputerWins);
+    const auto lastWins = std::count(outcomes.end() - judged, outcomes.end(), Result::ComputerWins);
     EXPECT_GE(lastWins, leastLastWins) << "wins in the first " << judged << " games: " << firstWins;
     EXPECT_GE(lastWins - firstWins, leastGain)
         << "wins in the first " << judged << " games: " << firstWins << ", in the last " << judged

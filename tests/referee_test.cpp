@@ -28,22 +28,22 @@ TEST(RefereeTest, JudgesFourInARowColumnAndBothDiagonalsAndAFullBoard) {
     struct Case {
         const char* name;
         std::vector<std::string> picture;
-        std::optional<Outcome> outcome;
+        std::optional<Result> outcome;
     };
     const std::vector<Case> cases = {
         {"empty", {"......."}, std::nullopt},
-        {"row", {"..CCCC."}, Outcome::ComputerWins},
+        {"row", {"..CCCC."}, Result::ComputerWins},
         {"three and a gap", {"CCC.C.."}, std::nullopt},
         {"no wrap into the next row", {"C......", "....CCC"}, std::nullopt},
-        {"column", {"......O", "......O", "......O", "......O"}, Outcome::OpponentWins},
-        {"rising diagonal", {"...C...", "..CO...", ".COO...", "COOC..."}, Outcome::ComputerWins},
-        {"falling diagonal", {"O......", "CO.....", "COO....", "CCCO..."}, Outcome::OpponentWins},
+        {"column", {"......O", "......O", "......O", "......O"}, Result::HumanWins},
+        {"rising diagonal", {"...C...", "..CO...", ".COO...", "COOC..."}, Result::ComputerWins},
+        {"falling diagonal", {"O......", "CO.....", "COO....", "CCCO..."}, Result::HumanWins},
         {"full without four",
          {"OOCCOOC", "CCOOCCO", "OOCCOOC", "CCOOCCO", "OOCCOOC", "CCOOCCO"},
-         Outcome::Draw},
+         Result::Draw},
         {"a full board with four is a win",
          {"OOCCOOC", "CCOOCCO", "OOCCOOC", "CCOOCCO", "OOCCOOC", "CCCCOCO"},
-         Outcome::ComputerWins},
+         Result::ComputerWins},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

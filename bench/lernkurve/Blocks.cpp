@@ -14,9 +14,9 @@ BlockSummary summarise(const std::vector<GameRecord>& games, int first, int last
     double newGameSeconds = 0;
     for (int game = first; game < last; ++game) {
         const GameRecord& record = games[game];
-        block.wins += record.outcome == Outcome::ComputerWins;
-        block.draws += record.outcome == Outcome::Draw;
-        block.losses += record.outcome == Outcome::OpponentWins;
+        block.wins += record.outcome == Result::ComputerWins;
+        block.draws += record.outcome == Result::Draw;
+        block.losses += record.outcome == Result::HumanWins;
         computerMoves += record.computerMoves;
         computerMoveSeconds += record.computerMoveSeconds;
         newGameSeconds += record.newGameSeconds;

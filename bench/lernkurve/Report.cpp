@@ -21,13 +21,13 @@ std::string winsDrawsLosses(const BlockSummary& block) {
            std::to_string(block.losses) + " (" + fixed(block.winPercent(), 0) + "%)";
 }
 
-std::string resultText(Outcome outcome) {
+std::string resultText(Result outcome) {
     switch (outcome) {
-        case Outcome::ComputerWins:
+        case Result::ComputerWins:
             return "win";
-        case Outcome::Draw:
+        case Result::Draw:
             return "draw";
-        case Outcome::OpponentWins:
+        case Result::HumanWins:
             return "loss";
     }
     return "";

@@ -130,18 +130,13 @@ void Form1::clicked(Control control) {
         columnClicked(column);
         return;
     }
+    if (const auto result = resultOf(control)) {
+        resultDeclared(*result);
+        return;
+    }
     switch (control) {
         case Control::Label1:
             Computerzug();
-            break;
-        case Control::Label2:
-            resultDeclared(Result::ComputerWins);
-            break;
-        case Control::Label3:
-            resultDeclared(Result::HumanWins);
-            break;
-        case Control::Label4:
-            resultDeclared(Result::Draw);
             break;
         case Control::Label7:
             goodMoveClicked();

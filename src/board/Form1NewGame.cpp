@@ -11,16 +11,6 @@ namespace {
 constexpr int rightColumnLeft = 5500;
 constexpr int rightColumnWidth = 1215;
 constexpr std::array<int, columns> columnButtonLefts = {400, 1090, 1795, 2470, 3160, 3850, 4540};
-
-struct ResultButton {
-    Control label;
-    const char* caption;  // two lines, joined by a line feed and a carriage return
-};
-constexpr std::array<ResultButton, 3> resultButtons = {{
-    {Control::Label2, "Computer\n\rgewinnt"},
-    {Control::Label3, "Spieler\n\rgewinnt"},
-    {Control::Label4, "unent-\n\rschieden"},
-}};
 }  // namespace
 
 void Form1::Spielbeginn() {
@@ -45,20 +35,21 @@ void Form1::Spielbeginn() {
     Spieler = 1 + static_cast<int>(2 * random_.next());
     Spielfeldzeichnen();
 
-    for (const ResultButton& button : resultButtons) {
-        window_.setLeft(button.label, rightColumnLeft);
-        window_.setWidth(button.label, rightColumnWidth);
+    for (const ResultLabel& resultLabel : resultLabels) {
+        window_.setLeft(resultLabel.label, rightColumnLeft);
+        window_.setWidth(resultLabel.label, rightColumnWidth);
     }
     window_.setBackColour(Control::Label2, Farbe2);
     window_.setTextColour(Control::Label2, Colour::White);
     window_.setBackColour(Control::Label3, Farbe3);
     window_.setBackColour(Control::Label4, Colour::Grey);
     window_.setTextColour(Control::Label4, Colour::White);
-    for (const ResultButton& button : resultButtons)
-        window_.setCaption(button.label, button.caption);
+    for (const ResultLabel& resultLabel : resultLabels) {
+        window_.setCaption(resultLabel.label, resultLabel.caption);
+    }
 
     if (Dran == Side::Computer) Computerzug();
-    for (const ResultButton& button : resultButtons) window_.setShown(button.label, true);
+    for (const ResultLabel& resultLabel : resultLabels) window_.setShown(resultLabel.label, true);
 }
 
 // The exit and new-game buttons wait, hidden, until a result is declared.

@@ -12,9 +12,7 @@
 namespace steinfall {
 
 void Form1::resultDeclared(Result result) {
-    for (const Control label : {Control::Label2, Control::Label3, Control::Label4}) {
-        window_.setShown(label, false);
-    }
+    for (const ResultLabel& resultLabel : resultLabels) window_.setShown(resultLabel.label, false);
     window_.setShown(Control::Command1, true);
     window_.setShown(Control::Command9, true);
     Gewinner = winnerCode(result);

@@ -27,4 +27,13 @@ int columnOf(Control control) {
     return found == columnButtons.end() ? -1 : static_cast<int>(found - columnButtons.begin());
 }
 
+std::optional<Result> resultOf(Control control) {
+    const auto found = std::ranges::find(resultLabels, control, &ResultLabel::label);
+    return found == resultLabels.end() ? std::nullopt : std::optional(found->result);
+}
+
+Control labelOf(Result result) {
+    return std::ranges::find(resultLabels, result, &ResultLabel::result)->label;
+}
+
 }  // namespace steinfall

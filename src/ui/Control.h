@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
+
+#include "memory/Result.h"
 
 namespace steinfall {
 
@@ -25,10 +28,26 @@ inline constexpr std::array<Control, 7> columnButtons = {
     Control::Command6, Control::Command7, Control::Command8,
 };
 
+// A click on one of the labels Label2 to Label4 declares the game's result.
+struct ResultLabel {
+    Result result;
+    Control label;
+    const char* caption;  // two lines, joined by a line feed and a carriage return
+};
+inline constexpr std::array<ResultLabel, 3> resultLabels = {{
+    {Result::ComputerWins, Control::Label2, "Computer\n\rgewinnt"},
+    {Result::HumanWins, Control::Label3, "Spieler\n\rgewinnt"},
+    {Result::Draw, Control::Label4, "unent-\n\rschieden"},
+}};
+
 ControlKind kindOf(Control control);
 std::string_view nameOf(Control control);
 
 // Column 0 to 6 of a column button, or -1 for any other control.
 int columnOf(Control control);
+
+// The result a click on the control declares, or nothing for any other control.
+std::optional<Result> resultOf(Control control);
+Control labelOf(Result result);
 
 }  // namespace steinfall

@@ -146,14 +146,14 @@ GameRecord Match::playGame(Opponent& opponent) {
     GameRecord record;
     RefereeBoard board = boardOnScreen();
     record.computerBegan = board.pieceCount() > 0;
-    std::optional<Outcome> outcome;
+    std::optional<Result> outcome;
     while (!(outcome = judge(board))) {
         board =
             computerIsOnTurn() ? letComputerMove(board, record) : letOpponentMove(board, opponent);
     }
     record.outcome = *outcome;
     record.moves = board.pieceCount();
-    declare(*outcome);
+    press(labelOf(*outcome));
     startNextGame(record);
     return record;
 }
@@ -179,20 +179,6 @@ RefereeBoard Match::letOpponentMove(const RefereeBoard& board, Opponent& opponen
         throw SelfPlayFault("the piece fell into another column than its button's");
     }
     return after;
-}
-
-void Match::declare(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::ComputerWins:
-            press(Control::Label2);
-            break;
-        case Outcome::OpponentWins:
-            press(Control::Label3);
-            break;
-        case Outcome::Draw:
-            press(Control::Label4);
-            break;
-    }
 }
 
 void Match::startNextGame(GameRecord& record) {

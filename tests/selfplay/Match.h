@@ -16,7 +16,7 @@ namespace steinfall {
 class Opponent;
 
 struct GameRecord {
-    Outcome outcome = Outcome::Draw;
+    Result outcome = Result::Draw;
     bool computerBegan = false;
     int moves = 0;
     int computerMoves = 0;           // the clicks on the turn label; the opening is not one
@@ -49,7 +49,6 @@ private:
     RefereeBoard boardOnScreen() const;
     RefereeBoard letComputerMove(const RefereeBoard& board, GameRecord& record);
     RefereeBoard letOpponentMove(const RefereeBoard& board, Opponent& opponent);
-    void declare(Outcome outcome);
     void startNextGame(GameRecord& record);
 
     std::filesystem::path folder_;

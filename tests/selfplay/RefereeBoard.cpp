@@ -62,10 +62,10 @@ std::vector<int> RefereeBoard::winningColumns(Piece piece) const {
     return winning;
 }
 
-std::optional<Outcome> judge(const RefereeBoard& board) {
-    if (board.hasFour(Piece::Computer)) return Outcome::ComputerWins;
-    if (board.hasFour(Piece::Opponent)) return Outcome::OpponentWins;
-    if (board.isFull()) return Outcome::Draw;
+std::optional<Result> judge(const RefereeBoard& board) {
+    if (board.hasFour(Piece::Computer)) return Result::ComputerWins;
+    if (board.hasFour(Piece::Opponent)) return Result::HumanWins;
+    if (board.isFull()) return Result::Draw;
     return std::nullopt;
 }
 

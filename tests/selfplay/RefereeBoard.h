@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "memory/Result.h"
+
 namespace steinfall {
 
 enum class Piece : char { None, Computer, Opponent };
-
-enum class Outcome { ComputerWins, Draw, OpponentWins };
 
 // The board as the referee sees it, with the rules of four in a row that the game itself does
 // not know: four of one side in a row, a column or either diagonal win; a full board is a draw.
@@ -36,7 +36,8 @@ private:
     std::array<int, columns> heights_{};
 };
 
-// The result of a finished game, or nothing while it goes on.
-std::optional<Outcome> judge(const RefereeBoard& board);
+// The result of a finished game, in the game's terms (the opponent plays the person's side), or
+// nothing while it goes on.
+std::optional<Result> judge(const RefereeBoard& board);
 
 }  // namespace steinfall
