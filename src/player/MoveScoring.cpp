@@ -10,22 +10,37 @@
 namespace steinfall {
 
 namespace {
+constexpr int wordCells = 8;
+constexpr int noDifference = -1;
+constexpr int severalDifferences = -2;
+
+// Eight cells from the given one on, as one word.
+std::uint64_t cellWord(std::string_view position, int cell) {
+    std::uint64_t word;
+    std::memcpy(&word, position.data() + cell, wordCells);
+    return word;
+}
+
+// The one of eight cells in which two words of cells differ; noDifference or severalDifferences
+// otherwise.
+int differingCell(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t differing = a ^ b;
+    if (differing == 0) return noDifference;
+    const int first = std::countr_zero(differing) / 8;
+    return (differing >> (first * 8) >> 8) == 0 ? first : severalDifferences;
+}
+
 // The one cell in which a differs from b; -1 when they are equal or differ in more cells. Most
 // stored positions differ from the board in several cells of the bottom row, so the comparison
 // goes eight cells at a time and stops at the second difference.
 int onlyDifference(std::string_view a, std::string_view b) {
-    constexpr int wordCells = 8;
     int difference = -1;
     int cell = 0;
     for (; cell + wordCells <= cellCount; cell += wordCells) {
-        std::uint64_t wordA, wordB;
-        std::memcpy(&wordA, a.data() + cell, wordCells);
-        std::memcpy(&wordB, b.data() + cell, wordCells);
-        const std::uint64_t differing = wordA ^ wordB;
-        if (differing == 0) continue;
-        const int first = std::countr_zero(differing) / 8;
-        if (difference >= 0 || (differing >> (first * 8) >> 8) != 0) return -1;
-        difference = cell + first;
+        const int inWord = differingCell(cellWord(a, cell), cellWord(b, cell));
+        if (inWord == noDifference) continue;
+        if (difference >= 0 || inWord == severalDifferences) return -1;
+        difference = cell + inWord;
     }
     for (; cell < cellCount; ++cell) {
         if (a[cell] != b[cell]) {
@@ -36,18 +51,6 @@ int onlyDifference(std::string_view a, std::string_view b) {
     return difference;
 }
 
-std::uint64_t firstEightCells(std::string_view position) {
-    std::uint64_t word;
-    std::memcpy(&word, position.data(), sizeof word);
-    return word;
-}
-
-bool differInSeveralCells(std::uint64_t a, std::uint64_t b) {
-    const std::uint64_t differing = a ^ b;
-    if (differing == 0) return false;
-    const int firstByte = std::countr_zero(differing) / 8;
-    return (differing >> (firstByte * 8) >> 8) != 0;
-}
 }  // namespace
 
 MoveScoring::MoveScoring(const Cells& board, Side mover)
@@ -55,8 +58,8 @@ MoveScoring::MoveScoring(const Cells& board, Side mover)
       mover_(mover),
       position_(positionString(board)),
       swappedPosition_(swapSides(position_)),
-      boardStart_(firstEightCells(position_)),
-      swappedStart_(firstEightCells(swappedPosition_)) {
+      boardStart_(cellWord(position_, 0)),
+      swappedStart_(cellWord(swappedPosition_, 0)) {
     columnDroppingInto_.fill(-1);
     for (int column = 0; column < columns; ++column) {
         const int height = fillHeight(board, column);
@@ -87,8 +90,9 @@ void MoveScoring::addMemoryLine(MemoryLine line) {
     const auto stored = line.position();
     if (!stored) return;
     // Most stored positions differ from both boards in several of their first cells already.
-    const std::uint64_t start = firstEightCells(*stored);
-    if (differInSeveralCells(start, boardStart_) && differInSeveralCells(start, swappedStart_)) {
+    const std::uint64_t start = cellWord(*stored, 0);
+    if (differingCell(start, boardStart_) == severalDifferences &&
+        differingCell(start, swappedStart_) == severalDifferences) {
         return;
     }
     const char own = static_cast<char>(pieceOf(mover_));
