@@ -14,12 +14,12 @@
 #include <map>
 #include <random>
 
-#include "app/Clock.h"
 #include "app/Form1.h"
-#include "app/Random.h"
 #include "files/FileNames.h"
 #include "files/FileWriter.h"
 #include "memory/MemoryEdits.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
 #include "ui/RecordingWindow.h"
 
 namespace steinfall {

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Clock.h"
 #include "app/Form1.h"
-#include "app/Random.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
 #include "ui/CommandLine.h"
 #include "ui/QtWindow.h"
 

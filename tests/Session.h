@@ -7,9 +7,9 @@
 
 #include "FixedClock.h"
 #include "TempFolder.h"
-#include "app/Clock.h"
 #include "app/Form1.h"
-#include "app/Random.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
 #include "ui/RecordingWindow.h"
 
 namespace steinfall {

@@ -12,8 +12,8 @@
 
 #include "ExpectedFiles.h"
 #include "FolderWatch.h"
-#include "files/FolderLock.h"
 #include "memory/MemoryLine.h"
+#include "platform/FolderLock.h"
 
 namespace steinfall {
 namespace {
@@ -177,10 +177,10 @@ TEST_F(SessionTest, AComputedOpeningMoveAtTheFirstStartNeedsNoFiles) {
 class CountingFileSystem final : public FileSystem {
 public:
     std::size_t bytesRead = 0;
-    ssize_t read(int fd, void* buffer, std::size_t size) override {
-        const ssize_t got = FileSystem::read(fd, buffer, size);
-        if (got > 0) bytesRead += static_cast<std::size_t>(got);
-        return got;
+    FileError read(FileHandle file, char* buffer, std::size_t size, std::size_t& got) override {
+        const FileError error = FileSystem::read(file, buffer, size, got);
+        if (!error) bytesRead += got;
+        return error;
     }
 };
 
