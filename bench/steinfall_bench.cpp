@@ -14,13 +14,13 @@
 #include <map>
 #include <random>
 
-#include "app/Clock.h"
 #include "app/Form1.h"
-#include "app/Random.h"
 #include "doubles/RecordingWindow.h"
 #include "files/FileNames.h"
 #include "files/FileWriter.h"
 #include "memory/MemoryEdits.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
 
 namespace steinfall {
 namespace {

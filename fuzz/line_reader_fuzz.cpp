@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         lines.push_back({text, reader.lineEnded()});
     }
-    FUZZ_CHECK(reader.error() == 0);
+    FUZZ_CHECK(!reader.error());
     FUZZ_CHECK(lines == splitLines(bytes));
     return 0;
 }

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <fcntl.h>
 #include <signal.h>
 
-#include <cerrno>
 #include <set>
 
-#include "files/FileSystem.h"
+#include "platform/FileSystem.h"
 
 namespace steinfall {
 
-// A file system whose n-th changing call (an open for writing, a write, a force to disk, the
-// close of a written file, a truncation, a change of mode, a rename or a delete) fails with an
-// error, or kills the program on the spot. Reads and the opening of files to read them work.
+// A file system whose n-th changing call (an open for writing or locking, a write, a force to
+// disk, the close of a written file, a truncation, a change of mode or owner, a lock, a rename, a
+// delete or the force of a folder) fails with an error, or kills the program on the spot. Reads
+// and the opening of files to read them work.
 class FaultyFileSystem final : public FileSystem {
 public:
     enum class Fault { Fail, Die };
@@ -22,53 +21,62 @@ public:
     // Whether the fault has happened.
     bool struck() const { return calls_ >= faultAt_; }
 
-    int open(const std::filesystem::path& path, int flags, mode_t mode) override {
-        const bool writing = (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0;
-        // A folder is opened to force its changes of names to the disk.
-        if ((writing || (flags & O_DIRECTORY) != 0) && strike()) return -1;
-        const int fd = FileSystem::open(path, flags, mode);
-        if (writing && fd >= 0) written_.insert(fd);
-        return fd;
+    FileError open(const std::filesystem::path& path, OpenMode mode, FileHandle& opened) override {
+        const bool writing = mode != OpenMode::Read;
+        if (writing && strike()) return FileError::DiskError;
+        const FileError error = FileSystem::open(path, mode, opened);
+        if (writing && !error) written_.insert(opened);
+        return error;
     }
-    ssize_t write(int fd, const void* bytes, std::size_t size) override {
-        return strike() ? -1 : FileSystem::write(fd, bytes, size);
+    FileError write(FileHandle file, std::string_view bytes) override {
+        return strike() ? FileError::DiskError : FileSystem::write(file, bytes);
     }
-    int fsync(int fd) override { return strike() ? -1 : FileSystem::fsync(fd); }
-    int close(int fd) override {
-        const bool changing = written_.erase(fd) > 0;
-        const int closed = FileSystem::close(fd);
+    FileError sync(FileHandle file) override {
+        return strike() ? FileError::DiskError : FileSystem::sync(file);
+    }
+    FileError close(FileHandle file) override {
+        const bool changing = written_.erase(file) > 0;
+        const FileError closed = FileSystem::close(file);
         // Linux closes the file even when close fails.
-        return changing && strike() ? -1 : closed;
+        return changing && strike() ? FileError::DiskError : closed;
     }
-    int ftruncate(int fd, off_t size) override {
-        return strike() ? -1 : FileSystem::ftruncate(fd, size);
+    FileError truncate(FileHandle file, std::uintmax_t size) override {
+        return strike() ? FileError::DiskError : FileSystem::truncate(file, size);
     }
-    int fchmod(int fd, mode_t mode) override {
-        return strike() ? -1 : FileSystem::fchmod(fd, mode);
+    FileError setPermissions(FileHandle file, std::filesystem::perms permissions) override {
+        return strike() ? FileError::DiskError : FileSystem::setPermissions(file, permissions);
     }
-    int renameNoReplace(const std::filesystem::path& from,
-                        const std::filesystem::path& to) override {
-        return strike() ? -1 : FileSystem::renameNoReplace(from, to);
+    FileError setOwner(FileHandle file, FileOwner owner) override {
+        return strike() ? FileError::DiskError : FileSystem::setOwner(file, owner);
     }
-    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        return strike() ? -1 : FileSystem::rename(from, to);
+    FileError lock(FileHandle file) override {
+        return strike() ? FileError::DiskError : FileSystem::lock(file);
     }
-    int unlink(const std::filesystem::path& path) override {
-        return strike() ? -1 : FileSystem::unlink(path);
+    FileError renameNoReplace(const std::filesystem::path& from,
+                              const std::filesystem::path& to) override {
+        return strike() ? FileError::DiskError : FileSystem::renameNoReplace(from, to);
+    }
+    FileError rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return strike() ? FileError::DiskError : FileSystem::rename(from, to);
+    }
+    FileError remove(const std::filesystem::path& path) override {
+        return strike() ? FileError::DiskError : FileSystem::remove(path);
+    }
+    FileError syncFolder(const std::filesystem::path& folder) override {
+        return strike() ? FileError::DiskError : FileSystem::syncFolder(folder);
     }
 
 private:
     bool strike() {
         if (++calls_ != faultAt_) return false;
         if (fault_ == Fault::Die) ::raise(SIGKILL);
-        errno = EIO;
         return true;
     }
 
     long faultAt_;
     Fault fault_;
     long calls_ = 0;
-    std::set<int> written_;
+    std::set<FileHandle> written_;
 };
 
 }  // namespace steinfall

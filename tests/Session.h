@@ -7,10 +7,10 @@
 
 #include "FixedClock.h"
 #include "TempFolder.h"
-#include "app/Clock.h"
 #include "app/Form1.h"
-#include "app/Random.h"
 #include "doubles/RecordingWindow.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
 
 namespace steinfall {
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "app/Random.h"
+#include "platform/Random.h"
 #include "player/ColumnChoice.h"
 
 namespace steinfall {

@@ -29,7 +29,7 @@ protected:
         temp.write("f.txt", bytes);
         LineReader reader(FileSystem::system(), file, limits);
         auto lines = readAll(reader);
-        EXPECT_EQ(reader.error(), 0);
+        EXPECT_FALSE(reader.error());
         return lines;
     }
 };
@@ -82,11 +82,11 @@ TEST_F(LineReaderTest, NeverWaitsOnAPipeOrReadsAFolder) {
     LineReader pipe(FileSystem::system(), file);
     std::string_view line;
     EXPECT_FALSE(pipe.next(line));
-    EXPECT_EQ(pipe.error(), notAPlainFile);
+    EXPECT_EQ(pipe.error().kind, FileError::NotAPlainFile);
 
     LineReader folder(FileSystem::system(), temp.path());
     EXPECT_FALSE(folder.next(line));
-    EXPECT_EQ(folder.error(), EISDIR);
+    EXPECT_EQ(folder.error().kind, FileError::Folder);
 
     LineReader missing(FileSystem::system(), temp.path() / "fehlt");
     EXPECT_TRUE(missing.missing());

@@ -229,6 +229,45 @@ TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
     EXPECT_EQ(temp.read("Datensammlung-2026-03-05-0907-2.bak"), header + line('x', 1));
 }
 
+// Puts another file in the memory's place while a rewrite forces its new content to the disk.
+class ReplacingFileSystem final : public FileSystem {
+public:
+    ReplacingFileSystem(const TempFolder& temp, std::string replacement)
+        : temp_(temp), replacement_(std::move(replacement)) {}
+
+    FileError sync(FileHandle file) override {
+        temp_.write("Datensammlung.neu", replacement_);
+        std::filesystem::rename(temp_.path() / "Datensammlung.neu",
+                                temp_.path() / "Datensammlung.txt");
+        return FileSystem::sync(file);
+    }
+
+private:
+    const TempFolder& temp_;
+    std::string replacement_;
+};
+
+// A rewrite replaces only the file it read: a rewrite that saw every file as changed would never
+// learn, one that saw none would drop what another program put there.
+TEST_F(MemoryFileTest, AMemoryReplacedFromOutsideDuringARewriteIsLeftAsItIs) {
+    temp.write("Datensammlung.txt", header + line('a', 1));
+    ASSERT_TRUE(reward('a'));
+
+    const std::string replacement = header + line('z', 2);
+    ReplacingFileSystem replacing(temp, replacement);
+    WorkingFolder replacedFolder(temp.path(), replacing);
+    MemoryFile replacedMemory(replacedFolder, clock, [] { return header; });
+    GoodMoveReward edit(std::string(42, 'a'));
+    EXPECT_FALSE(replacedMemory.rewrite(edit));
+    EXPECT_EQ(content(), replacement);
+    EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
+    EXPECT_EQ(replacedFolder.takeMessages().problems,
+              std::vector<std::string>{"Die Datei \"Datensammlung.txt\" im Ordner \"" +
+                                       temp.path().string() +
+                                       "\" konnte nicht geschrieben werden (sie wurde "
+                                       "währenddessen von außen geändert)."});
+}
+
 TEST_F(MemoryFileTest, AReadOnlyMemoryIsUsedButNotRewritten) {
     const std::string stored = header + line('a', 3);
     temp.write("Datensammlung.txt", stored);

@@ -11,9 +11,10 @@
 #include <map>
 
 #include "ExpectedFiles.h"
+#include "FaultyFileSystem.h"
 #include "FolderWatch.h"
-#include "files/FolderLock.h"
 #include "files/MemoryLine.h"
+#include "platform/FolderLock.h"
 
 namespace steinfall {
 namespace {
@@ -177,10 +178,10 @@ TEST_F(SessionTest, AComputedOpeningMoveAtTheFirstStartNeedsNoFiles) {
 class CountingFileSystem final : public FileSystem {
 public:
     std::size_t bytesRead = 0;
-    ssize_t read(int fd, void* buffer, std::size_t size) override {
-        const ssize_t got = FileSystem::read(fd, buffer, size);
-        if (got > 0) bytesRead += static_cast<std::size_t>(got);
-        return got;
+    FileError read(FileHandle file, char* buffer, std::size_t size, std::size_t& got) override {
+        const FileError error = FileSystem::read(file, buffer, size, got);
+        if (!error) bytesRead += got;
+        return error;
     }
 };
 
@@ -223,6 +224,26 @@ TEST_F(SessionTest, ASecondGameInTheSameFolderEndsWithoutChangingAFile) {
     first.click(Control::Command1);
     random.numbers = {ScriptedRandom::humanBegins};
     EXPECT_FALSE(start().window.ended()) << "once the first has ended, the next one starts";
+}
+
+// Opening the lock file and taking its lock are calls like any other: when either fails, the
+// player learns why, and the game ends before it writes a file.
+TEST_F(SessionTest, ALockThatCannotBeTakenIsToldAndEndsTheGame) {
+    for (const long faultAt : {1, 2}) {
+        SCOPED_TRACE(faultAt == 1 ? "opening the lock file" : "taking the lock");
+        FaultyFileSystem failing(faultAt, FaultyFileSystem::Fault::Fail);
+        RecordingWindow window;
+        Form1 form(window, clock, random, folder.path(), failing);
+        form.startUp();
+        EXPECT_TRUE(window.ended());
+        ASSERT_EQ(window.errors().size(), 1u);
+        EXPECT_NE(window.errors()[0].find("Die Datei \"Quarlik.lock\" im Ordner \"" +
+                                          folder.path().string() +
+                                          "\" konnte nicht geschrieben werden (Lese- oder "
+                                          "Schreibfehler des Datenträgers)."),
+                  std::string::npos);
+        for (const std::string& name : folder.names()) EXPECT_EQ(name, "Quarlik.lock");
+    }
 }
 
 // The system lets go of the lock when the process holding it dies, however it dies.

@@ -25,12 +25,12 @@
 #include <set>
 #include <utility>
 
-#include "app/Clock.h"
 #include "app/Form1.h"
-#include "app/Random.h"
 #include "board/BoardDescription.h"
 #include "board/BoardDrawing.h"
 #include "files/Windows1252.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
 #include "ui/Layout.h"
 #include "ui/Twips.h"
 #include "ui/qt/GameIcon.h"

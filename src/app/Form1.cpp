@@ -3,12 +3,14 @@
 #include <cctype>
 
 #include "Version.h"
-#include "app/Clock.h"
-#include "app/Random.h"
 #include "board/BoardDescription.h"
 #include "files/FileNames.h"
 #include "files/HelpFiles.h"
+#include "files/TimeText.h"
 #include "memory/LastGameFile.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
 #include "player/Patterns.h"
 
 namespace steinfall {
@@ -50,6 +52,7 @@ Form1::Form1(Window& window, const Clock& clock, RandomSource& random,
       clock_(clock),
       random_(random),
       folder_(std::move(workingFolder), fileSystem),
+      lock_(fileSystem),
       log_(folder_, clock),
       memory_(folder_, clock, [this] {
           return memoryHeaderText(version(), Datum, timeText(clock_.now()).substr(0, 5));
@@ -92,7 +95,7 @@ void Form1::startUp() {
 }
 
 void Form1::endInUnusableFolder() {
-    window_.showError("STEINFALL kann in seinem Ordner \"" + folder_.path().string() +
+    window_.showError("STEINFALL kann in seinem Ordner \"" + utf8Of(folder_.path()) +
                       "\" nicht arbeiten und wird beendet.\n\n" +
                       joinMessages(folder_.takeMessages()));
     endRun();
@@ -105,7 +108,7 @@ bool Form1::takeFolder() {
         case FolderLock::Outcome::Taken:
             return true;
         case FolderLock::Outcome::HeldByAnother:
-            window_.showError("Im Ordner \"" + folder_.path().string() +
+            window_.showError("Im Ordner \"" + utf8Of(folder_.path()) +
                               "\" läuft STEINFALL schon. Ein zweites Spiel im selben Ordner "
                               "würde das Gedächtnis des ersten gefährden; dieses zweite wird "
                               "beendet, ohne eine Datei zu ändern.");

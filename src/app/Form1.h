@@ -7,10 +7,10 @@
 
 #include "board/Board.h"
 #include "files/ActivityLog.h"
-#include "files/FolderLock.h"
 #include "files/WorkingFolder.h"
 #include "memory/MemoryFile.h"
 #include "memory/Result.h"
+#include "platform/FolderLock.h"
 #include "player/ColumnChoice.h"
 #include "ui/Window.h"
 

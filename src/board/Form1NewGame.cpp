@@ -1,9 +1,9 @@
 // Setting up a new game.
 
-#include "app/Clock.h"
 #include "app/Form1.h"
-#include "app/Random.h"
 #include "board/BoardDrawing.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
 
 namespace steinfall {
 

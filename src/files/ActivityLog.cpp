@@ -1,9 +1,10 @@
 #include "files/ActivityLog.h"
 
-#include "app/Clock.h"
 #include "files/FileNames.h"
 #include "files/Numbers.h"
+#include "files/TimeText.h"
 #include "files/WorkingFolder.h"
+#include "platform/Clock.h"
 
 namespace steinfall {
 

@@ -1,21 +1,16 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "files/FileSystem.h"
+#include "platform/OpenFile.h"
 
 namespace steinfall {
 
-// Writes all bytes to an open file; returns 0, or the errno of the failure.
-int writeAll(FileSystem& fileSystem, int fd, std::string_view bytes);
-
 // Writes a new file from its start through a buffer. It only ever creates its file: an existing
 // file of that name is an error and stays untouched. Nothing is reported until finish(): the
-// first errno of the whole write is kept.
+// first error of the whole write is kept.
 class FileWriter {
 public:
     FileWriter(FileSystem& fileSystem, std::filesystem::path path);
@@ -27,7 +22,7 @@ public:
     void write(std::string_view bytes);
 
     // Gives the new file the mode and, where allowed, the owner of the file it replaces.
-    void takeAttributesOf(const struct stat& replaced);
+    void takeAttributesOf(const FileStatus& replaced);
 
     // Writes what is buffered, forces it to the disk and closes the file. False when any step of
     // the write failed; error() tells why.
@@ -36,15 +31,15 @@ public:
     // The finished file has been given its final name and is no longer the writer's to delete.
     void keep() { created_ = false; }
 
-    int error() const { return error_; }
+    FileError error() const { return error_; }
 
 private:
     void flushBuffer();
 
     FileSystem& fileSystem_;
     std::filesystem::path path_;
-    int fd_ = -1;
-    int error_ = 0;
+    FileError error_;  // before file_, whose opening sets it
+    OpenFile file_;
     bool created_ = false;
     std::string buffer_;
 };

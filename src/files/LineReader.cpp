@@ -1,10 +1,7 @@
 #include "files/LineReader.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <cassert>
-#include <cerrno>
 #include <cstring>
 
 namespace steinfall {
@@ -21,45 +18,33 @@ const char* findLineEnd(const char* from, const char* to) {
 }  // namespace
 
 LineReader::LineReader(FileSystem& fileSystem, const std::filesystem::path& path, Limits limits)
-    : fileSystem_(fileSystem), limits_(limits), bytesLeft_(limits.bytes) {
+    : limits_(limits), file_(fileSystem, path, OpenMode::Read, error_), bytesLeft_(limits.bytes) {
     assert(limits_.block > 0 && limits_.piece > 0);
-    atEnd_ = true;
-    fd_ = fileSystem_.open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0) {
-        error_ = errno;
-        return;
+    using std::filesystem::file_type;
+    if (!error_) error_ = file_.status(status_);
+    if (!error_ && status_.kind != file_type::regular) {
+        error_ =
+            status_.kind == file_type::directory ? FileError::Folder : FileError::NotAPlainFile;
     }
-    if (::fstat(fd_, &status_) != 0) {
-        error_ = errno;
-        return;
-    }
-    if (!S_ISREG(status_.st_mode)) {
-        error_ = S_ISDIR(status_.st_mode) ? EISDIR : notAPlainFile;
-        return;
-    }
+    if (error_) return;
     atEnd_ = false;
     // A small file needs no more than its size; one that grows meanwhile takes more reads.
-    const auto size = static_cast<std::size_t>(status_.st_size) + 1;
+    const auto size = static_cast<std::size_t>(status_.size) + 1;
     buffer_.resize(std::min({limits_.block, limits_.bytes, size}));
-}
-
-LineReader::~LineReader() {
-    if (fd_ >= 0) fileSystem_.close(fd_);
 }
 
 bool LineReader::refill() {
     while (!atEnd_) {
         const std::size_t wanted = std::min(buffer_.size(), bytesLeft_);
-        const ssize_t got = wanted == 0 ? 0 : fileSystem_.read(fd_, buffer_.data(), wanted);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            if (got < 0) error_ = errno;
+        std::size_t got = 0;
+        if (wanted > 0) error_ = file_.read(buffer_.data(), wanted, got);
+        if (got == 0) {
             atEnd_ = true;
             break;
         }
-        bytesLeft_ -= static_cast<std::size_t>(got);
+        bytesLeft_ -= got;
         begin_ = 0;
-        end_ = static_cast<std::size_t>(got);
+        end_ = got;
         if (afterCarriageReturn_ && buffer_[0] == '\n') begin_ = 1;
         afterCarriageReturn_ = false;
         if (begin_ < end_) return true;
@@ -76,7 +61,7 @@ bool LineReader::readPiece(std::string_view& piece) {
             inLine_ = false;
             lineEnded_ = false;
             piece = carried_;
-            return error_ == 0;
+            return !error_;
         }
         const char* start = buffer_.data() + begin_;
         const std::size_t room = limits_.piece - carried_.size();

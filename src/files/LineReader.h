@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <cstddef>
 #include <filesystem>
 #include <limits>
@@ -9,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/FileSystem.h"
+#include "platform/OpenFile.h"
 
 namespace steinfall {
 
@@ -32,7 +30,6 @@ public:
     LineReader(FileSystem& fileSystem, const std::filesystem::path& path, Limits limits);
     LineReader(FileSystem& fileSystem, const std::filesystem::path& path)
         : LineReader(fileSystem, path, Limits()) {}
-    ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
@@ -50,26 +47,25 @@ public:
     // the line is complete.
     bool lineEnded() const { return lineEnded_; }
 
-    bool missing() const { return error_ == ENOENT; }
-    // The errno of a failed open or read, 0 when all went well.
-    int error() const { return error_; }
-    // The opened file's kind, mode, owner, device and inode.
-    const struct stat& status() const { return status_; }
+    bool missing() const { return error_.kind == FileError::Missing; }
+    // Why the open or a read failed; no error when all went well.
+    FileError error() const { return error_; }
+    // The opened file's kind, size, identity, permissions and owner.
+    const FileStatus& status() const { return status_; }
 
 private:
     bool refill();
     bool readPiece(std::string_view& piece);
 
-    FileSystem& fileSystem_;
     Limits limits_;
-    int fd_ = -1;
-    int error_ = 0;
+    FileError error_;  // before file_, whose opening sets it
+    OpenFile file_;
     std::size_t bytesLeft_;
-    bool atEnd_ = false;
+    bool atEnd_ = true;
     bool inLine_ = false;
     bool lineEnded_ = false;
     bool afterCarriageReturn_ = false;  // a line ended at CR: an LF right after it belongs to it
-    struct stat status_ {};
+    FileStatus status_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;

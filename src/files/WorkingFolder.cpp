@@ -1,14 +1,11 @@
 #include "files/WorkingFolder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 
 #include "files/FileWriter.h"
 #include "files/Windows1252.h"
+#include "platform/OpenFile.h"
 
 namespace steinfall {
 
@@ -28,32 +25,32 @@ std::string_view verbOf(FileAction action) {
     return "bearbeitet";
 }
 
-std::string reasonOf(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM:
+std::string reasonOf(FileError error) {
+    switch (error.kind) {
+        case FileError::NoPermission:
             return "keine Berechtigung";
-        case EROFS:
+        case FileError::ReadOnlyDisk:
             return "der Datenträger ist schreibgeschützt";
-        case ENOSPC:
-        case EDQUOT:
+        case FileError::DiskFull:
             return "der Datenträger ist voll";
-        case ENOENT:
+        case FileError::Missing:
             return "Datei oder Ordner fehlt";
-        case EEXIST:
+        case FileError::Exists:
             return "unter dem neuen Namen liegt schon eine Datei";
-        case EISDIR:
+        case FileError::Folder:
             return "an ihrer Stelle steht ein Ordner";
-        case notAPlainFile:
-        case ENXIO:
+        case FileError::NotAPlainFile:
             return "an ihrer Stelle steht keine gewöhnliche Datei";
-        case ESTALE:
+        case FileError::ChangedMeanwhile:
             return "sie wurde währenddessen von außen geändert";
-        case EIO:
+        case FileError::DiskError:
             return "Lese- oder Schreibfehler des Datenträgers";
-        default:
-            return "Systemfehler " + std::to_string(error);
+        case FileError::None:
+        case FileError::HeldByAnother:
+        case FileError::Other:
+            break;
     }
+    return "Systemfehler " + std::to_string(error.systemNumber);
 }
 
 void addOnce(std::vector<std::string>& messages, std::string message) {
@@ -69,39 +66,37 @@ WorkingFolder::WorkingFolder(std::filesystem::path folder, FileSystem& fileSyste
 
 bool WorkingFolder::append(std::string_view name, std::string_view text) {
     const auto path = pathOf(name);
-    bool created = false;
+    FileError error;
     // Never waits on a pipe in the file's place.
-    int fd = fileSystem_.open(path, O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0 && errno == ENOENT) {
-        fd = fileSystem_.open(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        created = fd >= 0;
-    }
-    if (fd < 0) {
-        report(path, FileAction::Write, errno);
+    OpenFile file(fileSystem_, path, OpenMode::Append, error);
+    const bool created = error.kind == FileError::Missing;
+    if (created) file = OpenFile(fileSystem_, path, OpenMode::CreateToAppend, error);
+    if (error) {
+        report(path, FileAction::Write, error);
         return false;
     }
-    struct stat before {};
-    int error = ::fstat(fd, &before) != 0  ? errno
-                : !S_ISREG(before.st_mode) ? notAPlainFile
-                                           : writeAll(fileSystem_, fd, utf8ToWindows1252(text));
+    FileStatus before;
+    error = file.status(before);
+    const bool plain = before.kind == std::filesystem::file_type::regular;
+    if (!error) error = plain ? file.write(utf8ToWindows1252(text)) : FileError::NotAPlainFile;
     Aftermath aftermath = Aftermath::Unchanged;
-    if (error != 0 && S_ISREG(before.st_mode)) {
-        const int undone =
-            created ? fileSystem_.unlink(path) : fileSystem_.ftruncate(fd, before.st_size);
-        if (undone != 0) aftermath = Aftermath::Changed;
+    if (error && plain) {
+        const FileError undone = created ? fileSystem_.remove(path) : file.truncate(before.size);
+        if (undone) aftermath = Aftermath::Changed;
     }
-    if (fileSystem_.close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) report(path, FileAction::Write, error, aftermath);
-    return error == 0;
+    const FileError closed = file.close();
+    if (!error) error = closed;
+    if (error) report(path, FileAction::Write, error, aftermath);
+    return !error;
 }
 
 bool WorkingFolder::replace(std::string_view name, std::string_view text) {
     const auto path = pathOf(name);
     const auto temporary = pathOf(std::string(name) + ".tmp");
     auto writer = std::make_unique<FileWriter>(fileSystem_, temporary);
-    if (writer->error() == EEXIST) {
+    if (writer->error().kind == FileError::Exists) {
         // Left by a run that was killed while writing it: only one game works in a folder.
-        fileSystem_.unlink(temporary);
+        fileSystem_.remove(temporary);
         writer = std::make_unique<FileWriter>(fileSystem_, temporary);
     }
     writer->write(utf8ToWindows1252(text));
@@ -109,8 +104,8 @@ bool WorkingFolder::replace(std::string_view name, std::string_view text) {
         report(path, FileAction::Write, writer->error());
         return false;
     }
-    if (fileSystem_.rename(temporary, path) != 0) {
-        report(path, FileAction::Write, errno);
+    if (const FileError error = fileSystem_.rename(temporary, path)) {
+        report(path, FileAction::Write, error);
         return false;
     }
     writer->keep();
@@ -119,10 +114,13 @@ bool WorkingFolder::replace(std::string_view name, std::string_view text) {
 
 bool WorkingFolder::createIfMissing(std::string_view name) {
     const auto path = pathOf(name);
-    const int fd = fileSystem_.open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 && fileSystem_.close(fd) == 0) return true;
-    if (fd < 0 && errno == EEXIST) return true;
-    report(path, FileAction::Write, errno, fd >= 0 ? Aftermath::Changed : Aftermath::Unchanged);
+    FileError error;
+    OpenFile file(fileSystem_, path, OpenMode::Create, error);
+    if (error.kind == FileError::Exists) return true;
+    const bool created = !error;
+    if (created) error = file.close();
+    if (!error) return true;
+    report(path, FileAction::Write, error, created ? Aftermath::Changed : Aftermath::Unchanged);
     return false;
 }
 
@@ -131,7 +129,7 @@ std::optional<bool> WorkingFolder::probe(std::string_view name) {
     LineReader reader = read(name);
     std::string_view line;
     const bool hasLine = reader.next(line);
-    if (reader.error() != 0) {
+    if (reader.error()) {
         report(pathOf(name), FileAction::Read, reader.error());
         return std::nullopt;
     }
@@ -140,33 +138,27 @@ std::optional<bool> WorkingFolder::probe(std::string_view name) {
 
 bool WorkingFolder::renameNoReplace(const std::filesystem::path& from,
                                     const std::filesystem::path& to) {
-    if (fileSystem_.renameNoReplace(from, to) == 0) return true;
-    report(from, FileAction::Rename, errno);
-    return false;
+    const FileError error = fileSystem_.renameNoReplace(from, to);
+    if (error) report(from, FileAction::Rename, error);
+    return !error;
 }
 
 bool WorkingFolder::remove(const std::filesystem::path& file) {
-    if (fileSystem_.unlink(file) == 0) return true;
-    report(file, FileAction::Remove, errno);
-    return false;
+    const FileError error = fileSystem_.remove(file);
+    if (error) report(file, FileAction::Remove, error);
+    return !error;
 }
 
 bool WorkingFolder::syncFolderOf(const std::filesystem::path& file, Aftermath aftermath) {
-    const auto folder = file.parent_path();
-    const int fd = fileSystem_.open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int error = fd < 0 ? errno : fileSystem_.fsync(fd) != 0 ? errno : 0;
-    if (fd >= 0) fileSystem_.close(fd);
-    // Some file systems cannot force a folder; their changes of names are made all the same.
-    if (error == 0 || error == EINVAL) return true;
-    report(file, FileAction::Write, error, aftermath);
-    return false;
+    const FileError error = fileSystem_.syncFolder(file.parent_path());
+    if (error) report(file, FileAction::Write, error, aftermath);
+    return !error;
 }
 
-void WorkingFolder::report(const std::filesystem::path& file, FileAction action, int error,
+void WorkingFolder::report(const std::filesystem::path& file, FileAction action, FileError error,
                            Aftermath aftermath, std::string_view detail) {
-    std::string message = "Die Datei \"" + file.filename().string() + "\" im Ordner \"" +
-                          file.parent_path().string() + "\" konnte nicht " +
-                          std::string(verbOf(action)) + " werden (" + reasonOf(error) + ").";
+    std::string message = fileInFolder(file) + " konnte nicht " + std::string(verbOf(action)) +
+                          " werden (" + reasonOf(error) + ").";
     if (!detail.empty()) message += " " + std::string(detail);
     addOnce(messages_.problems, std::move(message));
     if (aftermath == Aftermath::Changed) messages_.filesUnchanged = false;
@@ -178,6 +170,11 @@ void WorkingFolder::tell(std::string notice) {
 
 Messages WorkingFolder::takeMessages() {
     return std::exchange(messages_, {});
+}
+
+std::string fileInFolder(const std::filesystem::path& file) {
+    return "Die Datei \"" + utf8Of(file.filename()) + "\" im Ordner \"" +
+           utf8Of(file.parent_path()) + "\"";
 }
 
 }  // namespace steinfall

@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "files/FileSystem.h"
 #include "files/LineReader.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 namespace steinfall {
 
@@ -35,7 +36,7 @@ public:
                            FileSystem& fileSystem = FileSystem::system());
 
     const std::filesystem::path& path() const { return folder_; }
-    std::filesystem::path pathOf(std::string_view name) const { return folder_ / name; }
+    std::filesystem::path pathOf(std::string_view name) const { return folder_ / pathOfUtf8(name); }
     FileSystem& fileSystem() const { return fileSystem_; }
 
     // The game's texts are UTF-8; these two write them as Windows-1252, the files' code page.
@@ -65,7 +66,7 @@ public:
     bool syncFolderOf(const std::filesystem::path& file, Aftermath aftermath);
 
     // Notes a failure for the player; detail says more about what it left behind.
-    void report(const std::filesystem::path& file, FileAction action, int error,
+    void report(const std::filesystem::path& file, FileAction action, FileError error,
                 Aftermath aftermath = Aftermath::Unchanged, std::string_view detail = {});
     // Notes what the game did with a file on its own accord.
     void tell(std::string notice);
@@ -78,5 +79,8 @@ private:
     FileSystem& fileSystem_;
     Messages messages_;
 };
+
+// How every message names a file: Die Datei "name" im Ordner "folder".
+std::string fileInFolder(const std::filesystem::path& file);
 
 }  // namespace steinfall

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cassert>
 
-#include "app/Clock.h"
 #include "app/Form1.h"
 #include "files/FileNames.h"
+#include "files/TimeText.h"
 #include "memory/LastGameFile.h"
 #include "memory/MemoryEdits.h"
+#include "platform/Clock.h"
 
 namespace steinfall {
 

@@ -1,28 +1,27 @@
 #include "memory/MemoryFile.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 
-#include "app/Clock.h"
 #include "files/FileWriter.h"
 #include "files/Windows1252.h"
 #include "memory/RewriteCheck.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
 
 namespace steinfall {
 
 namespace {
-bool isPlainFile(const std::filesystem::path& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+bool isPlainFile(FileSystem& fileSystem, const std::filesystem::path& path) {
+    FileStatus status;
+    return !fileSystem.statusAt(path, Links::Keep, status) &&
+           status.kind == std::filesystem::file_type::regular;
 }
 
-bool isSameFile(const std::filesystem::path& path, const struct stat& known) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && status.st_dev == known.st_dev &&
-           status.st_ino == known.st_ino;
+bool isSameFile(FileSystem& fileSystem, const std::filesystem::path& path,
+                const FileIdentity& known) {
+    FileStatus status;
+    return !fileSystem.statusAt(path, Links::Follow, status) && status.identity == known;
 }
 
 // 2026-12-13-1405: the minute a file was kept aside, for its new name.
@@ -64,7 +63,7 @@ double MemoryFile::setUp() {
             const double value = MemoryLine{line}.value();
             lowest = lines == memoryHeaderLines + 1 ? value : std::min(lowest, value);
         }
-        if (reader.error() != 0) {
+        if (reader.error()) {
             folder_.report(place->file, FileAction::Read, reader.error());
             return 0;
         }
@@ -107,10 +106,10 @@ std::optional<MemoryPlace> MemoryFile::prepare() {
 }
 
 std::optional<MemoryPlace> MemoryFile::locate() {
-    MemoryLocation location = locateMemory(folder_.pathOf(fileNames::memory));
+    MemoryLocation location = locateMemory(folder_.fileSystem(), folder_.pathOf(fileNames::memory));
     if (!location.notice.empty()) tellOnce(location.notice);
-    if (location.errorNumber != 0) {
-        folder_.report(folder_.pathOf(fileNames::memory), FileAction::Read, location.errorNumber);
+    if (location.error) {
+        folder_.report(folder_.pathOf(fileNames::memory), FileAction::Read, location.error);
     }
     return location.place;
 }
@@ -120,8 +119,8 @@ std::optional<MemoryPlace> MemoryFile::locate() {
 // steps it leaves one of these: an unfinished file beside the old memory; a backup and a
 // finished new file without memory; or the new memory beside its backup.
 bool MemoryFile::recover(const MemoryPlace& place) {
-    const bool hasBackup = isPlainFile(place.backup);
-    const bool hasUnfinished = isPlainFile(place.unfinished);
+    const bool hasBackup = isPlainFile(folder_.fileSystem(), place.backup);
+    const bool hasUnfinished = isPlainFile(folder_.fileSystem(), place.unfinished);
     if (!hasBackup && !hasUnfinished) return true;
     if (hasBackup && !settleBackup(place)) return false;
     if (hasUnfinished && !settleUnfinished(place)) return false;
@@ -129,7 +128,9 @@ bool MemoryFile::recover(const MemoryPlace& place) {
 }
 
 bool MemoryFile::settleBackup(const MemoryPlace& place) {
-    if (!isPlainFile(place.file)) return folder_.renameNoReplace(place.backup, place.file);
+    if (!isPlainFile(folder_.fileSystem(), place.file)) {
+        return folder_.renameNoReplace(place.backup, place.file);
+    }
     const auto comparison = compare(place.file, place.backup);
     if (!comparison) return false;
     switch (comparison->relation) {
@@ -165,7 +166,7 @@ std::optional<RewriteComparison> MemoryFile::compare(const std::filesystem::path
     LineReader olderReader(folder_.fileSystem(), older);
     const auto comparison = compareRewrite(newerReader, olderReader);
     if (!comparison) {
-        const bool newerFailed = newerReader.error() != 0;
+        const bool newerFailed = static_cast<bool>(newerReader.error());
         folder_.report(newerFailed ? newer : older, FileAction::Read,
                        newerFailed ? newerReader.error() : olderReader.error());
     }
@@ -187,21 +188,19 @@ bool MemoryFile::dropOrKeep(const std::filesystem::path& file) {
 
 bool MemoryFile::keepAside(const std::filesystem::path& file, std::string_view reason) {
     const std::string stamp = stampOf(clock_.now());
-    std::string stem = file.stem().string();
+    std::string stem = utf8Of(file.stem());
     if (const auto dot = stem.find('.'); dot != std::string::npos) stem.resize(dot);
-    int error = 0;
+    FileError error;
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const std::string name =
             stem + "-" + stamp + (attempt > 1 ? "-" + std::to_string(attempt) : "") + ".bak";
-        const auto kept = file.parent_path() / name;
-        if (folder_.fileSystem().renameNoReplace(file, kept) == 0) {
-            folder_.tell("Die Datei \"" + file.filename().string() + "\" im Ordner \"" +
-                         file.parent_path().string() + "\" wurde als \"" + name +
-                         "\" aufbewahrt. " + std::string(reason));
+        error = folder_.fileSystem().renameNoReplace(file, file.parent_path() / pathOfUtf8(name));
+        if (!error) {
+            folder_.tell(fileInFolder(file) + " wurde als \"" + name + "\" aufbewahrt. " +
+                         std::string(reason));
             return true;
         }
-        error = errno;
-        if (error != EEXIST) break;
+        if (error.kind != FileError::Exists) break;
     }
     folder_.report(file, FileAction::Rename, error);
     return false;
@@ -214,7 +213,7 @@ bool MemoryFile::ensureHeader(const MemoryPlace& place) {
     reader.skip(memoryHeaderLines - 1);
     std::string_view line;
     if (reader.next(line)) return true;
-    if (reader.error() != 0) {
+    if (reader.error()) {
         folder_.report(place.file, FileAction::Read, reader.error());
         return false;
     }
@@ -250,13 +249,13 @@ bool MemoryFile::install(const MemoryPlace& place, const Content& content) {
     FileSystem& fileSystem = folder_.fileSystem();
     LineReader old(fileSystem, place.file);
     const bool replacing = !old.missing();
-    if (replacing && old.error() != 0) {
+    if (replacing && old.error()) {
         folder_.report(place.file, FileAction::Read, old.error());
         return false;
     }
     FileWriter out(fileSystem, place.unfinished);
     content(out, old);
-    if (old.error() != 0 && replacing) {
+    if (old.error() && replacing) {
         folder_.report(place.file, FileAction::Read, old.error());
         return false;
     }
@@ -266,15 +265,17 @@ bool MemoryFile::install(const MemoryPlace& place, const Content& content) {
         return false;
     }
     if (replacing && !replaceByNewContent(place, old)) return false;
-    if (!replacing && fileSystem.renameNoReplace(place.unfinished, place.file) != 0) {
-        folder_.report(place.file, FileAction::Write, errno);
-        return false;
+    if (!replacing) {
+        if (const FileError error = fileSystem.renameNoReplace(place.unfinished, place.file)) {
+            folder_.report(place.file, FileAction::Write, error);
+            return false;
+        }
     }
     out.keep();
     if (!folder_.syncFolderOf(place.file, Aftermath::Changed)) return false;
     if (!replacing) return true;
-    if (fileSystem.unlink(place.backup) != 0) {
-        folder_.report(place.backup, FileAction::Remove, errno, Aftermath::Changed);
+    if (const FileError error = fileSystem.remove(place.backup)) {
+        folder_.report(place.backup, FileAction::Remove, error, Aftermath::Changed);
         return false;
     }
     return folder_.syncFolderOf(place.backup, Aftermath::Changed);
@@ -284,18 +285,19 @@ bool MemoryFile::install(const MemoryPlace& place, const Content& content) {
 // ever replaces a file: whatever holds a name the game did not expect stays.
 bool MemoryFile::replaceByNewContent(const MemoryPlace& place, const LineReader& old) {
     FileSystem& fileSystem = folder_.fileSystem();
-    if (!isSameFile(place.file, old.status())) {
-        folder_.report(place.file, FileAction::Write, ESTALE);
+    if (!isSameFile(fileSystem, place.file, old.status().identity)) {
+        folder_.report(place.file, FileAction::Write, FileError::ChangedMeanwhile);
         return false;
     }
     if (!folder_.renameNoReplace(place.file, place.backup)) return false;
-    if (fileSystem.renameNoReplace(place.unfinished, place.file) == 0) return true;
-    const int error = errno;
-    if (fileSystem.renameNoReplace(place.backup, place.file) == 0) {
+    const FileError error = fileSystem.renameNoReplace(place.unfinished, place.file);
+    if (!error) return true;
+    const bool restored = !fileSystem.renameNoReplace(place.backup, place.file);
+    if (restored) {
         folder_.report(place.file, FileAction::Write, error);
     } else {
         folder_.report(place.file, FileAction::Write, error, Aftermath::Changed,
-                       "Ihr bisheriger Inhalt liegt in \"" + place.backup.filename().string() +
+                       "Ihr bisheriger Inhalt liegt in \"" + utf8Of(place.backup.filename()) +
                            "\" und wird beim nächsten Zugriff zurückgeholt.");
     }
     return false;

@@ -92,7 +92,7 @@ void MemoryFile::forEachDataLine(Visit&& visit) {
     reader.skip(memoryHeaderLines);
     std::string_view line;
     while (reader.next(line)) visit(MemoryLine{line});
-    if (reader.error() != 0 && !reader.missing()) {
+    if (reader.error() && !reader.missing()) {
         folder_.report(place->file, FileAction::Read, reader.error());
     }
 }

@@ -1,91 +1,114 @@
 #include "memory/MemoryPlace.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include "files/WorkingFolder.h"
+#include "platform/Paths.h"
 
 namespace steinfall {
 
 namespace {
 
+using std::filesystem::file_type;
+using std::filesystem::perms;
+
 std::string quoted(const std::filesystem::path& path) {
-    return "\"" + path.string() + "\"";
+    return "\"" + utf8Of(path) + "\"";
 }
 
-std::string fileInFolder(const std::filesystem::path& file) {
-    return "Die Datei " + quoted(file.filename()) + " im Ordner " + quoted(file.parent_path());
-}
-
-std::string_view kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "ein Ordner";
-    if (S_ISFIFO(mode)) return "eine benannte Pipe";
-    if (S_ISSOCK(mode)) return "ein Socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "ein Gerät";
-    return "keine gewöhnliche Datei";
+std::string_view kindOf(file_type kind) {
+    switch (kind) {
+        case file_type::directory:
+            return "ein Ordner";
+        case file_type::fifo:
+            return "eine benannte Pipe";
+        case file_type::socket:
+            return "ein Socket";
+        case file_type::character:
+        case file_type::block:
+            return "ein Gerät";
+        default:
+            return "keine gewöhnliche Datei";
+    }
 }
 
 // A companion keeps the memory's stem, unless that would give the memory's own name.
 std::filesystem::path companion(const std::filesystem::path& file, std::string_view extension) {
     std::filesystem::path sibling = file;
-    sibling.replace_extension(extension);
-    if (sibling == file) sibling += extension;
+    sibling.replace_extension(pathOfUtf8(extension));
+    if (sibling == file) sibling += pathOfUtf8(extension);
     return sibling;
 }
 
-bool writable(const std::filesystem::path& path, mode_t mode) {
-    // Write bits count for root too, who may write anything.
-    return (mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
-}
+// Where the memory is found, and how to get at it.
+class MemorySearch {
+public:
+    explicit MemorySearch(FileSystem& fileSystem) : fileSystem_(fileSystem) {}
 
-MemoryLocation placeAt(const std::filesystem::path& file, bool exists, std::string notice) {
+    MemoryLocation placeAt(const std::filesystem::path& file, bool exists, std::string notice);
+    MemoryLocation followLink(const std::filesystem::path& link);
+
+private:
+    bool writable(const std::filesystem::path& file, const FileStatus& status) {
+        // Write bits count for root too, who may write anything.
+        constexpr perms writeBits = perms::owner_write | perms::group_write | perms::others_write;
+        return (status.permissions & writeBits) != perms::none && fileSystem_.mayWrite(file);
+    }
+
+    FileSystem& fileSystem_;
+};
+
+MemoryLocation MemorySearch::placeAt(const std::filesystem::path& file, bool exists,
+                                     std::string notice) {
     MemoryPlace place{file, companion(file, ".bak"), companion(file, ".tmp"), exists, false};
-    struct stat status {};
-    if (exists && ::stat(file.c_str(), &status) == 0 && !writable(file, status.st_mode)) {
+    FileStatus status;
+    if (exists && !fileSystem_.statusAt(file, Links::Follow, status) && !writable(file, status)) {
         place.readOnly = true;
         notice += (notice.empty() ? "" : " ") + fileInFolder(file) +
                   " ist schreibgeschützt: STEINFALL spielt mit diesem Gedächtnis, lernt aber "
                   "nichts dazu, solange das so bleibt.";
-    } else if (::access(file.parent_path().c_str(), W_OK | X_OK) != 0) {
+    } else if (!fileSystem_.mayChangeNamesIn(file.parent_path())) {
         place.readOnly = true;
         notice += (notice.empty() ? "" : " ") + std::string("Der Ordner ") +
                   quoted(file.parent_path()) +
                   " ist schreibgeschützt: STEINFALL spielt mit dem Gedächtnis darin, lernt aber "
                   "nichts dazu, solange das so bleibt.";
     }
-    return {place, std::move(notice), 0};
+    return {place, std::move(notice), {}};
 }
 
 MemoryLocation unusable(std::string notice) {
     return {std::nullopt,
             std::move(notice) +
                 " STEINFALL verändert daran nichts, spielt ohne Gedächtnis und lernt nichts dazu.",
-            0};
+            {}};
 }
 
 // A link is followed to the file it points to, which is read and rewritten where it lies. A
 // link to a file not there yet creates it there, when its folder exists.
-MemoryLocation followLink(const std::filesystem::path& link) {
+MemoryLocation MemorySearch::followLink(const std::filesystem::path& link) {
     const std::string isLink = fileInFolder(link) + " ist eine Verknüpfung auf ";
-    std::error_code error;
-    const auto target = std::filesystem::canonical(link, error);
-    if (!error) {
-        struct stat status {};
-        if (::stat(target.c_str(), &status) != 0) return {std::nullopt, {}, errno};
-        if (!S_ISREG(status.st_mode)) {
+    std::filesystem::path target;
+    if (!fileSystem_.finalPath(link, target)) {
+        FileStatus status;
+        if (const FileError error = fileSystem_.statusAt(target, Links::Follow, status)) {
+            return {std::nullopt, {}, error};
+        }
+        if (status.kind != file_type::regular) {
             return unusable(isLink + quoted(target) + ", und dort steht " +
-                            std::string(kindOf(status.st_mode)) + ".");
+                            std::string(kindOf(status.kind)) + ".");
         }
         return placeAt(target, true,
                        isLink + quoted(target) + ": STEINFALL liest und lernt in dieser Datei.");
     }
-    auto pointsTo = std::filesystem::read_symlink(link, error);
-    if (error) return {std::nullopt, {}, error.value()};
+    std::filesystem::path pointsTo;
+    if (const FileError error = fileSystem_.linkTarget(link, pointsTo)) {
+        return {std::nullopt, {}, error};
+    }
     if (pointsTo.is_relative()) pointsTo = link.parent_path() / pointsTo;
-    const auto folder = std::filesystem::canonical(pointsTo.parent_path(), error);
-    struct stat status {};
+    std::filesystem::path folder;
+    FileStatus status;
     // A missing folder, or a chain of links that ends nowhere.
-    if (error || ::lstat(pointsTo.c_str(), &status) == 0) {
+    if (fileSystem_.finalPath(pointsTo.parent_path(), folder) ||
+        !fileSystem_.statusAt(pointsTo, Links::Keep, status)) {
         return unusable(isLink + quoted(pointsTo) + ", die ins Leere führt.");
     }
     const auto newFile = folder / pointsTo.filename();
@@ -95,19 +118,20 @@ MemoryLocation followLink(const std::filesystem::path& link) {
 
 }  // namespace
 
-MemoryLocation locateMemory(const std::filesystem::path& memoryInFolder) {
-    struct stat status {};
-    if (::lstat(memoryInFolder.c_str(), &status) != 0) {
-        if (errno != ENOENT) return {std::nullopt, {}, errno};
-        return placeAt(memoryInFolder, false, {});
+MemoryLocation locateMemory(FileSystem& fileSystem, const std::filesystem::path& memoryInFolder) {
+    MemorySearch search(fileSystem);
+    FileStatus status;
+    if (const FileError error = fileSystem.statusAt(memoryInFolder, Links::Keep, status)) {
+        if (error.kind != FileError::Missing) return {std::nullopt, {}, error};
+        return search.placeAt(memoryInFolder, false, {});
     }
-    if (S_ISLNK(status.st_mode)) return followLink(memoryInFolder);
-    if (!S_ISREG(status.st_mode)) {
+    if (status.kind == file_type::symlink) return search.followLink(memoryInFolder);
+    if (status.kind != file_type::regular) {
         return unusable("An der Stelle der Datei " + quoted(memoryInFolder.filename()) +
                         " im Ordner " + quoted(memoryInFolder.parent_path()) + " steht " +
-                        std::string(kindOf(status.st_mode)) + ".");
+                        std::string(kindOf(status.kind)) + ".");
     }
-    return placeAt(memoryInFolder, true, {});
+    return search.placeAt(memoryInFolder, true, {});
 }
 
 }  // namespace steinfall

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/FileSystem.h"
+
 namespace steinfall {
 
 // Where the memory lives and the names of its two companions: the backup that holds the old
@@ -21,13 +23,13 @@ struct MemoryPlace {
 
 // Where to find the memory, and what the player should know about it: that it is a link, that it
 // cannot be rewritten, or why it cannot be used at all (no place then). An error other than a
-// missing file leaves errorNumber set.
+// missing file is kept in error.
 struct MemoryLocation {
     std::optional<MemoryPlace> place;
     std::string notice;
-    int errorNumber = 0;
+    FileError error;
 };
 
-MemoryLocation locateMemory(const std::filesystem::path& memoryInFolder);
+MemoryLocation locateMemory(FileSystem& fileSystem, const std::filesystem::path& memoryInFolder);
 
 }  // namespace steinfall

@@ -65,8 +65,8 @@ std::optional<RewriteComparison> compareRewrite(LineReader& newer, LineReader& o
     for (int number = 1;; ++number) {
         const auto oldLine = nextLine(older, keptOld);
         const auto newLine = nextLine(newer, keptNew);
-        if (older.error() != 0 && !older.missing()) return std::nullopt;
-        if (newer.error() != 0) return std::nullopt;
+        if (older.error() && !older.missing()) return std::nullopt;
+        if (newer.error()) return std::nullopt;
         if (!newLine) {
             return outcome(oldLine ? RewriteRelation::Unfinished : RewriteRelation::Finished);
         }
@@ -95,7 +95,7 @@ std::optional<bool> mayHoldMemoryLines(LineReader& file) {
     for (int number = 1; file.next(line); ++number) {
         if (number > memoryHeaderLines || holdsPosition(line) || !file.lineComplete()) return true;
     }
-    if (file.error() != 0) return std::nullopt;
+    if (file.error()) return std::nullopt;
     return false;
 }
 

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <limits>
 
-#include "app/Random.h"
+#include "platform/Random.h"
 
 namespace steinfall {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/Form1.h"
-#include "app/Random.h"
 #include "files/FileNames.h"
+#include "platform/Random.h"
 #include "player/ColumnChoice.h"
 #include "player/MoveScoring.h"
 #include "player/Patterns.h"
@@ -67,7 +67,7 @@ void Form1::readPatterns(MoveScoring& scoring) {
     reader.skip(patternHeaderLines);
     std::string_view line;
     while (reader.next(line)) scoring.addPatternLine(line);
-    if (reader.error() != 0 && !reader.missing()) {
+    if (reader.error() && !reader.missing()) {
         folder_.report(folder_.pathOf(fileNames::patterns), FileAction::Read, reader.error());
     }
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/Clock.h"
-#include "app/Random.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
 
 namespace steinfall {
 

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Clock.h"
 #include "app/Form1.h"
-#include "app/Random.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
 #include "ui/CommandLine.h"
 #include "ui/qt/QtWindow.h"
 
@@ -31,7 +32,7 @@ std::filesystem::path desktopFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString folder = QDir(data).filePath("steinfall");
     QDir().mkpath(folder);
-    return folder.toStdString();
+    return steinfall::pathOfUtf8(folder.toStdString());
 }
 
 // The arguments in UTF-8; bytes that are not UTF-8 become the replacement character.

@@ -1,7 +1,6 @@
-#include "app/Clock.h"
+#include "files/TimeText.h"
 
 #include <cstdio>
-#include <ctime>
 
 namespace steinfall {
 
@@ -14,14 +13,6 @@ std::string timeText(const LocalTime& time) {
 std::string dateText(const LocalTime& time) {
     return std::to_string(time.day) + '.' + std::to_string(time.month) + '.' +
            std::to_string(time.year);
-}
-
-LocalTime SystemClock::now() const {
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 }  // namespace steinfall

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace steinfall {
 
 struct LocalTime {
@@ -18,12 +16,7 @@ public:
     virtual LocalTime now() const = 0;
 };
 
-// hh:mm:ss on the 24-hour clock, two digits each.
-std::string timeText(const LocalTime& time);
-
-// D.M.YYYY, day and month without a leading zero: 5.3.2026.
-std::string dateText(const LocalTime& time);
-
+// The system's clock in the local time zone.
 class SystemClock final : public Clock {
 public:
     LocalTime now() const override;

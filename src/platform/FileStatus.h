@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace steinfall {
+
+// Which file a name or an open file is, whatever its name: the same file has the same identity
+// under every name, and a file put in its place has another. The device and inode on POSIX, the
+// volume serial number and file index on Windows.
+class FileIdentity {
+public:
+    constexpr FileIdentity() = default;
+    constexpr FileIdentity(std::uint64_t volume, std::uint64_t index)
+        : volume_(volume), index_(index) {}
+
+    bool operator==(const FileIdentity&) const = default;
+
+private:
+    std::uint64_t volume_ = 0;
+    std::uint64_t index_ = 0;
+};
+
+// The user and group a file belongs to, where the system numbers them.
+struct FileOwner {
+    std::uint32_t user = 0;
+    std::uint32_t group = 0;
+};
+
+// What the system knows of a file.
+struct FileStatus {
+    std::filesystem::file_type kind = std::filesystem::file_type::none;
+    std::uintmax_t size = 0;
+    FileIdentity identity;
+    std::filesystem::perms permissions = std::filesystem::perms::none;
+    FileOwner owner;
+};
+
+}  // namespace steinfall
