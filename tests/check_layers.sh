@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Keeps the house in order: only platform/ talks to the system, only ui/qt/ knows Qt, the
+# recording window stays a test double, and includes run downward through the layers.
+# Usage: check_layers.sh SOURCE_FOLDER (the project's src/)
+set -uo pipefail
+cd "$1" || exit 2
+
+# Lowest first; a file may include its own layer and those below it.
+layers=(platform files board player memory app ui)
+rank() {
+    local i
+    for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && echo "$i" && return; done
+    echo -1
+}
+
+faults=0
+fault() {
+    echo "$1"
+    faults=$((faults + 1))
+}
+
+while IFS= read -r -d '' file; do
+    layer="${file%%/*}"
+    while IFS= read -r line; do
+        number="${line%%:*}"
+        header="${line#*:}"
+        case "$header" in
+        *'#include <'*.h'>'*)
+            [ "$layer" = platform ] || fault "$file:$number: system header outside platform/: $header" ;;
+        *'#include <Q'*)
+            [[ "$file" == ui/qt/* ]] || fault "$file:$number: Qt header outside ui/qt/: $header" ;;
+        *'#include "'*/*'"'*)
+            target="${header#*\"}"
+            target="${target%%/*}"
+            [ "$(rank "$target")" -le "$(rank "$layer")" ] && continue
+            # Form1 lives in app/; its procedures sit in the subsystem folders, and it drives
+            # the window through the window interface.
+            [[ "${file##*/}" == Form1* ]] && continue
+            [[ "$header" == *'"ui/Window.h"'* && "$layer" = app ]] && continue
+            fault "$file:$number: includes upward: $header" ;;
+        esac
+    done < <(grep -n '#include' "$file")
+done < <(find . -path ./ui/qt -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 | sed -z 's|^\./||')
+
+# The Qt folder: no system header either (Qt carries those calls).
+while IFS= read -r hit; do
+    fault "$hit: system header outside platform/"
+done < <(grep -rn '#include <[^>]*\.h>' ui/qt 2>/dev/null)
+
+while IFS= read -r hit; do
+    fault "$hit: the recording window is a test double and lives with the tests"
+done < <(find . -iname '*Recording*')
+
+if [ "$faults" -gt 0 ]; then
+    echo "$faults faults in the layers"
+    exit 1
+fi
+echo "The layers are in order."
