@@ -184,19 +184,22 @@ public:
     }
 };
 
-// The log only grows, and either file may have lost its line ends: start-up asks only whether
-// each has a line and reads the settings' first few lines.
-TEST_F(SessionTest, StartUpReadsLittleOfAHugeLogOrSettingsFile) {
+// The log only grows and may have lost its line ends: start-up asks only whether it has a line.
+// The settings' title and separator may be of any length: they are read through, in pieces.
+TEST_F(SessionTest, StartUpReadsLittleOfAHugeLogAndFindsTheSettingsBehindAHugeLine) {
     const std::string huge(64 << 20, 'x');
     folder.write("Quarlik.log", huge);
-    folder.write("Quarlik.cfg", "Quarlik.cfg\r\n" + huge);
+    folder.write("Quarlik.cfg",
+                 "Quarlik.cfg\r\n" + huge + "\r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n");
     CountingFileSystem counting;
     RecordingWindow window;
     random.numbers = {ScriptedRandom::humanBegins};
     Form1 form(window, clock, random, folder.path(), counting);
     form.startUp();
     EXPECT_FALSE(window.ended());
-    EXPECT_LT(counting.bytesRead, 1u << 20);
+    EXPECT_LT(counting.bytesRead, huge.size() + (1u << 20)) << "the log is not read through";
+    EXPECT_EQ(window[Control::Check1].check, 0);
+    EXPECT_EQ(window[Control::Check2].check, 1);
 }
 
 // Every file of the folder with its bytes.

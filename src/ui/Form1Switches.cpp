@@ -24,11 +24,11 @@ void Form1::loadSettings() {
         for (const Control checkBox : switches) window_.setCheckState(checkBox, 1);
         return;
     }
-    LineReader reader = folder_.read(fileNames::settings, settingsLimits);
-    const Settings settings = readSettings(reader);
-    window_.setPosition(settings.position);
+    const auto settings = readSettings(folder_);
+    if (!settings) return;
+    window_.setPosition(settings->position);
     for (std::size_t i = 0; i < switches.size(); ++i) {
-        window_.setCheckState(switches[i], settings.switches[i]);
+        window_.setCheckState(switches[i], settings->switches[i]);
     }
 }
 
