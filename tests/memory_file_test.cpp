@@ -68,25 +68,42 @@ TEST_F(MemoryFileTest, SetUpFindsTheLowestValueAndChangesNothing) {
 }
 
 // A memory whose line ends were lost or changed must not be taken for an empty one.
-TEST_F(MemoryFileTest, ReadsLinesEndedByCrOrLfAloneAndKeepsAFileWithoutLineEnds) {
-    std::string crOnly = header + line('C', -2) + line('M', 3);
+TEST_F(MemoryFileTest, ReadsOddLineEndsAndKeepsAsideAMemoryItCannotRead) {
+    const std::string stored = header + line('C', -2) + line('M', 3);
+    std::string crOnly = stored;
     std::erase(crOnly, '\n');
     temp.write("Datensammlung.txt", crOnly);
     EXPECT_EQ(memory.setUp(), -2);
     EXPECT_EQ(content(), crOnly) << "read as it is, not rewritten";
     EXPECT_EQ(dataLines().size(), 2u);
 
+    // What converting CR LF once more makes of it: CR CR LF.
+    std::string convertedTwice;
+    for (const char c : stored) convertedTwice += c == '\n' ? "\r\n" : std::string(1, c);
+    temp.write("Datensammlung.txt", convertedTwice);
+    EXPECT_EQ(memory.setUp(), -2);
+    ASSERT_TRUE(reward('M'));
+    EXPECT_EQ(content(), header + line('C', -2) + line('M', 4));
+
     std::string noLineEnds = crOnly;
     std::erase(noLineEnds, '\r');
-    for (const std::string& odd : {noLineEnds, line('C', 1).substr(0, 45) + line('o', 2)}) {
-        SCOPED_TRACE(odd);
-        temp.write("Datensammlung.txt", odd);
+    const struct {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {noLineEnds, "Zeilenenden"},
+        {line('C', 1).substr(0, 45) + line('o', 2), "Zeilenenden"},
+    };
+    for (const auto& odd : cases) {
+        SCOPED_TRACE(odd.text);
+        temp.write("Datensammlung.txt", odd.text);
         EXPECT_EQ(memory.setUp(), 0);
         EXPECT_EQ(content(), header);
-        EXPECT_EQ(temp.read(keptName), odd);
+        EXPECT_EQ(temp.read(keptName), odd.text);
         const Messages told = messages();
         ASSERT_EQ(told.notices.size(), 1u);
         EXPECT_NE(told.notices[0].find(keptName), std::string::npos);
+        EXPECT_NE(told.notices[0].find(odd.reason), std::string::npos);
         std::filesystem::remove(temp.path() / keptName);
     }
 }
