@@ -67,7 +67,15 @@ TEST_F(MemoryFileTest, SetUpFindsTheLowestValueAndChangesNothing) {
     EXPECT_EQ(content(), header + line('a', 5) + line('b', 3));
 }
 
-// A memory whose line ends were lost or changed must not be taken for an empty one.
+// The text as an editor saves it in UTF-16, each character of it ASCII.
+std::string utf16(std::string_view text, bool bigEndian, bool byteOrderMark) {
+    std::string wide = byteOrderMark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : text) wide += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return wide;
+}
+
+// A memory whose line ends were lost or changed must not be taken for an empty one, and one saved
+// in UTF-16 must not be rewritten byte by byte.
 TEST_F(MemoryFileTest, ReadsOddLineEndsAndKeepsAsideAMemoryItCannotRead) {
     const std::string stored = header + line('C', -2) + line('M', 3);
     std::string crOnly = stored;
@@ -93,6 +101,10 @@ TEST_F(MemoryFileTest, ReadsOddLineEndsAndKeepsAsideAMemoryItCannotRead) {
     } cases[] = {
         {noLineEnds, "Zeilenenden"},
         {line('C', 1).substr(0, 45) + line('o', 2), "Zeilenenden"},
+        {utf16(stored, false, true), "UTF-16"},
+        {utf16(stored, true, true), "UTF-16"},
+        {utf16(stored, false, false), "UTF-16"},
+        {utf16(stored, true, false), "UTF-16"},
     };
     for (const auto& odd : cases) {
         SCOPED_TRACE(odd.text);

@@ -62,5 +62,29 @@ TEST(Windows1252, KeepsBytesThatAreNotUtf8) {
     EXPECT_EQ(utf8ToWindows1252("Z\xFCgen"), "Z\xFCgen");
 }
 
+// A memory saved by an editor in UTF-16 must not be taken for one of single bytes, nor a file
+// whose start reads as zeros, as a power loss may leave it, for one in UTF-16.
+TEST(Windows1252, TellsAFirstLineInUtf16) {
+    const struct {
+        std::string firstLine;
+        bool utf16;
+    } cases[] = {
+        {"\xFF\xFE", true},
+        {"\xFE\xFF", true},
+        {std::string("D\0a\0t\0", 6), true},
+        {std::string("\0D\0a\0t", 6), true},
+        {std::string("D\0", 2), true},
+        {"Datensammlung.txt", false},
+        {std::string(20, '\0'), false},
+        {std::string("D\0a\0tx", 6), false},
+        {"\xFF", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.firstLine));
+        EXPECT_EQ(looksLikeUtf16(c.firstLine), c.utf16);
+    }
+}
+
 }  // namespace
 }  // namespace steinfall

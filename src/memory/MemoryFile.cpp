@@ -33,6 +33,10 @@ std::string stampOf(const LocalTime& time) {
     return stamp;
 }
 
+constexpr std::string_view inUtf16 =
+    "Sie ist in UTF-16 gespeichert, nicht in Windows-1252, und ein Umschreiben würde sie "
+    "unlesbar machen. STEINFALL beginnt ein neues Gedächtnis.";
+
 constexpr std::string_view notFromARewrite =
     "Sie stammt nicht aus einem unterbrochenen Speichern und kann Stellungen enthalten, die dem "
     "Gedächtnis fehlen.";
@@ -52,6 +56,10 @@ double MemoryFile::setUp() {
     if (!place) return 0;
     if (!place->exists) {
         if (!place->readOnly) writeFreshHeader(*place);
+        return 0;
+    }
+    if (isUtf16(*place)) {
+        if (!place->readOnly && keepAside(place->file, inUtf16)) writeFreshHeader(*place);
         return 0;
     }
     long lines = 0;
@@ -205,6 +213,13 @@ bool MemoryFile::keepAside(const std::filesystem::path& file, std::string_view r
     }
     folder_.report(file, FileAction::Rename, error);
     return false;
+}
+
+// A rewrite copies lines as bytes, which would tear UTF-16 characters apart.
+bool MemoryFile::isUtf16(const MemoryPlace& place) {
+    LineReader reader(folder_.fileSystem(), place.file);
+    std::string_view firstLine;
+    return reader.next(firstLine) && looksLikeUtf16(firstLine);
 }
 
 // A rewrite needs the three header lines to copy.

@@ -66,6 +66,7 @@ private:
     bool dropOrKeep(const std::filesystem::path& file);
     bool keepAside(const std::filesystem::path& file, std::string_view reason);
 
+    bool isUtf16(const MemoryPlace& place);
     bool ensureHeader(const MemoryPlace& place);
     bool renewHeader(const MemoryPlace& place);
     bool writeFreshHeader(const MemoryPlace& place);
