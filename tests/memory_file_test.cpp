@@ -160,6 +160,20 @@ TEST_F(MemoryFileTest, RewriteCopiesAVeryLongLineByteForByte) {
     EXPECT_EQ(content(), header + longLine + "\r\n" + line('b', 4) + longLine + "\r\n");
 }
 
+// "3" and 70,000 nines is too large for a number and would read as 0; a merge or a reward keeps
+// the line as it is stored.
+TEST_F(MemoryFileTest, AValueTooLargeForANumberIsKeptThroughMergeAndReward) {
+    const std::string huge = "-" + std::string(42, 'a') + " 3" + std::string(70'000, '9') + "\r\n";
+    temp.write("Datensammlung.txt", header + huge + line('b', 1));
+    std::vector<std::string> entries = {memoryLine('-', std::string(42, 'a'), 1),
+                                        memoryLine('-', std::string(42, 'b'), 1)};
+    GameMerge merge(entries, 1);
+    ASSERT_TRUE(memory.rewrite(merge));
+    EXPECT_EQ(content(), header + huge + line('b', 2));
+    ASSERT_TRUE(reward('a'));
+    EXPECT_EQ(content(), header + huge + line('b', 2));
+}
+
 // A rewrite writes the new content as "Datensammlung.tmp", renames the memory to
 // "Datensammlung.bak" and the new content to the memory, then deletes the backup. Cut off after
 // any step, the next access finds the old memory or the new one, silently; so it does after a

@@ -44,6 +44,32 @@ TEST(Numbers, LeadingNumberReadsWhatStartsTheText) {
     }
 }
 
+TEST(Numbers, LeadingNumberIsExactWhenValueTextWritesTheSameNumberBack) {
+    const struct {
+        std::string text;
+        bool exact;
+    } cases[] = {
+        {" 3", true},
+        {"-2 rest", true},
+        {" 007", true},
+        {"+2.50", true},
+        {" 0.1", true},
+        {"", true},
+        {"abc", true},
+        {"-", true},
+        {" 9007199254740992", true},
+        {" -12345.678", true},
+        {" 3" + std::string(70'000, '9'), false},
+        {" 9007199254740993", false},
+        {" 3.14159265358979323846", false},
+        {" 0." + std::string(400, '0') + "1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 30));
+        EXPECT_EQ(leadingNumberIsExact(c.text), c.exact);
+    }
+}
+
 TEST(Windows1252, RoundTripsGermanTextAndTypographicQuotes) {
     const std::string text = "Zügen Spaß „x“ €";
     const std::string bytes = "Z\xFCgen Spa\xDF \x84x\x93 \x80";
