@@ -51,16 +51,19 @@ std::string memoryHeaderText(std::string_view version, std::string_view date,
            "Spielstärke. Sie sollten diese Datei auf gar keinen Fall editieren.\r\n";
 }
 
-double MemoryFile::setUp() {
-    const auto place = prepare();
-    if (!place) return 0;
+std::optional<double> MemoryFile::setUp() {
+    const auto [place, failed] = prepare();
+    if (!place) return failed ? std::nullopt : std::optional<double>(0);
+    // A read-only memory is played with as it is, without learning.
     if (!place->exists) {
-        if (!place->readOnly) writeFreshHeader(*place);
-        return 0;
+        if (place->readOnly || writeFreshHeader(*place)) return 0;
+        return std::nullopt;
     }
     if (isUtf16(*place)) {
-        if (!place->readOnly && keepAside(place->file, inUtf16)) writeFreshHeader(*place);
-        return 0;
+        if (place->readOnly || (keepAside(place->file, inUtf16) && writeFreshHeader(*place))) {
+            return 0;
+        }
+        return std::nullopt;
     }
     long lines = 0;
     double lowest = 0;
@@ -74,16 +77,16 @@ double MemoryFile::setUp() {
         }
         if (reader.error() != 0) {
             folder_.report(place->file, FileAction::Read, reader.error());
-            return 0;
+            return std::nullopt;
         }
     }
     if (lines > memoryHeaderLines) return lowest;
-    if (!place->readOnly) renewHeader(*place);
-    return 0;
+    if (place->readOnly || renewHeader(*place)) return 0;
+    return std::nullopt;
 }
 
 bool MemoryFile::rewrite(MemoryEdit& edit) {
-    const auto place = prepare();
+    const auto place = prepare().place;
     if (!place || place->readOnly || !ensureHeader(*place)) return false;
     return install(*place, [&edit](FileWriter& out, LineReader& old) {
         std::string_view line;
@@ -107,20 +110,22 @@ bool MemoryFile::rewrite(MemoryEdit& edit) {
     });
 }
 
-std::optional<MemoryPlace> MemoryFile::prepare() {
-    const auto place = locate();
-    if (!place || !recover(*place)) return std::nullopt;
+MemoryFile::Prepared MemoryFile::prepare() {
+    const MemoryLocation found = locate();
+    if (!found.place) return {std::nullopt, found.errorNumber != 0};
+    if (!recover(*found.place)) return {std::nullopt, true};
     // Recovery may have brought the memory back under its name.
-    return locate();
+    const MemoryLocation recovered = locate();
+    return {recovered.place, recovered.errorNumber != 0};
 }
 
-std::optional<MemoryPlace> MemoryFile::locate() {
+MemoryLocation MemoryFile::locate() {
     MemoryLocation location = locateMemory(folder_.pathOf(fileNames::memory));
     if (!location.notice.empty()) tellOnce(location.notice);
     if (location.errorNumber != 0) {
         folder_.report(folder_.pathOf(fileNames::memory), FileAction::Read, location.errorNumber);
     }
-    return location.place;
+    return location;
 }
 
 // A rewrite writes the new content as the unfinished file, renames the memory to the backup,

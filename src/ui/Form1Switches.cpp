@@ -15,17 +15,17 @@ void Form1::switchChanged(Control checkBox) {
     log_.writeSwitch(checkBox, state == 1);
 }
 
-// Setting a switch runs its change handler when the state changes. A settings file that is still
-// empty, as after the first start, turns every switch on.
+// Setting a switch runs its change handler when the state changes. Every switch is on while there
+// are no settings, as after the first start, and when they cannot be read: a file that cannot be
+// read is left alone until the end, rather than overwritten with what it did not give.
 void Form1::loadSettings() {
     const auto hasLines = folder_.probe(fileNames::settings);
-    if (!hasLines) return;
-    if (!*hasLines) {
+    const auto settings = hasLines.value_or(false) ? readSettings(folder_) : std::nullopt;
+    if (!hasLines || (*hasLines && !settings)) filesGivenUp_.insert(fileNames::settings);
+    if (!settings) {
         for (const Control checkBox : switches) window_.setCheckState(checkBox, 1);
         return;
     }
-    const auto settings = readSettings(folder_);
-    if (!settings) return;
     window_.setPosition(settings->position);
     for (std::size_t i = 0; i < switches.size(); ++i) {
         window_.setCheckState(switches[i], settings->switches[i]);
@@ -33,6 +33,7 @@ void Form1::loadSettings() {
 }
 
 void Form1::saveSettings() {
+    if (givenUp(fileNames::settings)) return;
     Settings settings{window_.position(), {}};
     for (std::size_t i = 0; i < switches.size(); ++i) {
         settings.switches[i] = window_.checkState(switches[i]);
