@@ -1,5 +1,5 @@
 // A memory line and its value on arbitrary bytes: the position is characters 2 to 43, a new
-// value keeps them, and every value written reads back as itself.
+// value keeps them, and every value written reads back as itself, exactly.
 
 #include <cmath>
 #include <cstdint>
@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(value)) return 0;
     const std::string written = valueText(value);
     FUZZ_CHECK(leadingNumber(written) == value);
+    FUZZ_CHECK(leadingNumberIsExact(written));
     FUZZ_CHECK(written.find_first_of("eE") == std::string::npos);
     if (position) {
         const std::string replaced = line.withValue(value + 1);

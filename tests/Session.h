@@ -40,8 +40,9 @@ public:
 // One run of the game in a folder, through a recording window.
 class Session {
 public:
-    explicit Session(const TempFolder& folder, FixedClock& clock, ScriptedRandom& random)
-        : form(window, clock, random, folder.path()) {}
+    Session(const TempFolder& folder, FixedClock& clock, ScriptedRandom& random,
+            FileSystem& fileSystem = FileSystem::system())
+        : form(window, clock, random, folder.path(), fileSystem) {}
 
     RecordingWindow window;
     Form1 form;

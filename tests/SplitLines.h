@@ -13,7 +13,8 @@ struct ExpectedLine {
     bool operator==(const ExpectedLine&) const = default;
 };
 
-// The plainest reading of a file's lines: each ends at CR LF, LF or CR.
+// The plainest reading of a file's lines: each ends at LF, or at a run of CRs and an LF after it
+// if there is one.
 inline std::vector<ExpectedLine> splitLines(std::string_view bytes) {
     std::vector<ExpectedLine> lines;
     std::string current;
@@ -22,7 +23,10 @@ inline std::vector<ExpectedLine> splitLines(std::string_view bytes) {
             current += bytes[i];
             continue;
         }
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        if (bytes[i] == '\r') {
+            while (i + 1 < bytes.size() && bytes[i + 1] == '\r') ++i;
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        }
         lines.push_back({current, true});
         current.clear();
     }

@@ -44,6 +44,8 @@ TEST_F(LineReaderTest, EndsLinesAtCrLfLfOrCrOnEveryBoundary) {
         "a\r\rb\n\n",
         "\r\n\r\n",
         "\r",
+        "a\r\r\nb\r\r\r\r\n\nc\r\r\r",
+        "\r\r\r\r\r\r\n\r\r",
         std::string("N\0L\x80\xFF\r\n", 7),
         "a line longer than a piece\r\nand another one, just as long\rx",
     };
@@ -55,6 +57,18 @@ TEST_F(LineReaderTest, EndsLinesAtCrLfLfOrCrOnEveryBoundary) {
                 EXPECT_EQ(linesOf(input, {.block = block, .piece = piece}), splitLines(input));
             }
         }
+    }
+}
+
+// CR CR LF is what a second conversion to CR LF makes of CR LF; CRs lost their LF stay one line
+// end as well.
+TEST_F(LineReaderTest, ARunOfCrsWithOrWithoutLfIsOneLineEnd) {
+    for (const std::size_t block : {1, 2, 3, 64}) {
+        SCOPED_TRACE(block);
+        EXPECT_EQ(
+            linesOf("eins\r\r\nzwei\r\r\rdrei\n\nvier", {.block = block}),
+            (std::vector<ExpectedLine>{
+                {"eins", true}, {"zwei", true}, {"drei", true}, {"", true}, {"vier", false}}));
     }
 }
 

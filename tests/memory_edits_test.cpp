@@ -38,6 +38,27 @@ TEST(GameMerge, ReadsValuesAsNumbers) {
         << "the entry was emptied by the first merge";
 }
 
+// "3" and 70,000 nines is too large for a number, and the others have more digits than a number
+// holds: each would come back as another value.
+TEST(MemoryEdits, ALineWhoseValueCannotBeReadExactlyKeepsItsValue) {
+    for (const std::string& value :
+         {" 3" + std::string(70'000, '9'), std::string(" 12345678901234567"),
+          std::string("-0.1000000000000000000001")}) {
+        SCOPED_TRACE(value.substr(0, 30));
+        const std::string stored = "C" + position('a') + value;
+        std::vector<std::string> entries = {memoryLine('-', position('a'), 1)};
+        GameMerge merge(entries, 1);
+        EXPECT_EQ(merge.replacementFor(MemoryLine{stored}), std::nullopt);
+        EXPECT_TRUE(merge.linesToAppend().empty()) << "the position is in the memory";
+
+        GoodMoveReward reward(position('a'));
+        EXPECT_EQ(reward.replacementFor(MemoryLine{stored}), std::nullopt);
+        EXPECT_EQ(reward.replacementFor(MemoryLine{memoryLine('-', position('a'), 9)}),
+                  memoryLine('-', position('a'), 4));
+        EXPECT_TRUE(reward.linesToAppend().empty());
+    }
+}
+
 TEST(GoodMoveReward, RewardsEveryLineOfThePositionHigherThanTheLast) {
     GoodMoveReward reward(position('p'));
     EXPECT_EQ(reward.replacementFor(MemoryLine{memoryLine('C', position('p'), -3)}),

@@ -67,26 +67,55 @@ TEST_F(MemoryFileTest, SetUpFindsTheLowestValueAndChangesNothing) {
     EXPECT_EQ(content(), header + line('a', 5) + line('b', 3));
 }
 
-// A memory whose line ends were lost or changed must not be taken for an empty one.
-TEST_F(MemoryFileTest, ReadsLinesEndedByCrOrLfAloneAndKeepsAFileWithoutLineEnds) {
-    std::string crOnly = header + line('C', -2) + line('M', 3);
+// The text as an editor saves it in UTF-16, each character of it ASCII.
+std::string utf16(std::string_view text, bool bigEndian, bool byteOrderMark) {
+    std::string wide = byteOrderMark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : text) wide += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return wide;
+}
+
+// A memory whose line ends were lost or changed must not be taken for an empty one, and one saved
+// in UTF-16 must not be rewritten byte by byte.
+TEST_F(MemoryFileTest, ReadsOddLineEndsAndKeepsAsideAMemoryItCannotRead) {
+    const std::string stored = header + line('C', -2) + line('M', 3);
+    std::string crOnly = stored;
     std::erase(crOnly, '\n');
     temp.write("Datensammlung.txt", crOnly);
     EXPECT_EQ(memory.setUp(), -2);
     EXPECT_EQ(content(), crOnly) << "read as it is, not rewritten";
     EXPECT_EQ(dataLines().size(), 2u);
 
+    // What converting CR LF once more makes of it: CR CR LF.
+    std::string convertedTwice;
+    for (const char c : stored) convertedTwice += c == '\n' ? "\r\n" : std::string(1, c);
+    temp.write("Datensammlung.txt", convertedTwice);
+    EXPECT_EQ(memory.setUp(), -2);
+    ASSERT_TRUE(reward('M'));
+    EXPECT_EQ(content(), header + line('C', -2) + line('M', 4));
+
     std::string noLineEnds = crOnly;
     std::erase(noLineEnds, '\r');
-    for (const std::string& odd : {noLineEnds, line('C', 1).substr(0, 45) + line('o', 2)}) {
-        SCOPED_TRACE(odd);
-        temp.write("Datensammlung.txt", odd);
+    const struct {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {noLineEnds, "Zeilenenden"},
+        {line('C', 1).substr(0, 45) + line('o', 2), "Zeilenenden"},
+        {utf16(stored, false, true), "UTF-16"},
+        {utf16(stored, true, true), "UTF-16"},
+        {utf16(stored, false, false), "UTF-16"},
+        {utf16(stored, true, false), "UTF-16"},
+    };
+    for (const auto& odd : cases) {
+        SCOPED_TRACE(odd.text);
+        temp.write("Datensammlung.txt", odd.text);
         EXPECT_EQ(memory.setUp(), 0);
         EXPECT_EQ(content(), header);
-        EXPECT_EQ(temp.read(keptName), odd);
+        EXPECT_EQ(temp.read(keptName), odd.text);
         const Messages told = messages();
         ASSERT_EQ(told.notices.size(), 1u);
         EXPECT_NE(told.notices[0].find(keptName), std::string::npos);
+        EXPECT_NE(told.notices[0].find(odd.reason), std::string::npos);
         std::filesystem::remove(temp.path() / keptName);
     }
 }
@@ -129,6 +158,20 @@ TEST_F(MemoryFileTest, RewriteCopiesAVeryLongLineByteForByte) {
     EXPECT_EQ(memory.setUp(), 1);
     ASSERT_TRUE(reward('b'));
     EXPECT_EQ(content(), header + longLine + "\r\n" + line('b', 4) + longLine + "\r\n");
+}
+
+// "3" and 70,000 nines is too large for a number and would read as 0; a merge or a reward keeps
+// the line as it is stored.
+TEST_F(MemoryFileTest, AValueTooLargeForANumberIsKeptThroughMergeAndReward) {
+    const std::string huge = "-" + std::string(42, 'a') + " 3" + std::string(70'000, '9') + "\r\n";
+    temp.write("Datensammlung.txt", header + huge + line('b', 1));
+    std::vector<std::string> entries = {memoryLine('-', std::string(42, 'a'), 1),
+                                        memoryLine('-', std::string(42, 'b'), 1)};
+    GameMerge merge(entries, 1);
+    ASSERT_TRUE(memory.rewrite(merge));
+    EXPECT_EQ(content(), header + huge + line('b', 2));
+    ASSERT_TRUE(reward('a'));
+    EXPECT_EQ(content(), header + huge + line('b', 2));
 }
 
 // A rewrite writes the new content as "Datensammlung.tmp", renames the memory to

@@ -44,6 +44,32 @@ TEST(Numbers, LeadingNumberReadsWhatStartsTheText) {
     }
 }
 
+TEST(Numbers, LeadingNumberIsExactWhenValueTextWritesTheSameNumberBack) {
+    const struct {
+        std::string text;
+        bool exact;
+    } cases[] = {
+        {" 3", true},
+        {"-2 rest", true},
+        {" 007", true},
+        {"+2.50", true},
+        {" 0.1", true},
+        {"", true},
+        {"abc", true},
+        {"-", true},
+        {" 9007199254740992", true},
+        {" -12345.678", true},
+        {" 3" + std::string(70'000, '9'), false},
+        {" 9007199254740993", false},
+        {" 3.14159265358979323846", false},
+        {" 0." + std::string(400, '0') + "1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 30));
+        EXPECT_EQ(leadingNumberIsExact(c.text), c.exact);
+    }
+}
+
 TEST(Windows1252, RoundTripsGermanTextAndTypographicQuotes) {
     const std::string text = "Zügen Spaß „x“ €";
     const std::string bytes = "Z\xFCgen Spa\xDF \x84x\x93 \x80";
@@ -60,6 +86,30 @@ TEST(Windows1252, KeepsBytesThatAreNotUtf8) {
         EXPECT_EQ(utf8ToWindows1252(bytes).size(), bytes.size());
     }
     EXPECT_EQ(utf8ToWindows1252("Z\xFCgen"), "Z\xFCgen");
+}
+
+// A memory saved by an editor in UTF-16 must not be taken for one of single bytes, nor a file
+// whose start reads as zeros, as a power loss may leave it, for one in UTF-16.
+TEST(Windows1252, TellsAFirstLineInUtf16) {
+    const struct {
+        std::string firstLine;
+        bool utf16;
+    } cases[] = {
+        {"\xFF\xFE", true},
+        {"\xFE\xFF", true},
+        {std::string("D\0a\0t\0", 6), true},
+        {std::string("\0D\0a\0t", 6), true},
+        {std::string("D\0", 2), true},
+        {"Datensammlung.txt", false},
+        {std::string(20, '\0'), false},
+        {std::string("D\0a\0tx", 6), false},
+        {"\xFF", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.firstLine));
+        EXPECT_EQ(looksLikeUtf16(c.firstLine), c.utf16);
+    }
 }
 
 }  // namespace

@@ -185,19 +185,146 @@ public:
     }
 };
 
-// The log only grows, and either file may have lost its line ends: start-up asks only whether
-// each has a line and reads the settings' first few lines.
-TEST_F(SessionTest, StartUpReadsLittleOfAHugeLogOrSettingsFile) {
+// The log only grows and may have lost its line ends: start-up asks only whether it has a line.
+// The settings' title and separator may be of any length: they are read through, in pieces.
+TEST_F(SessionTest, StartUpReadsLittleOfAHugeLogAndFindsTheSettingsBehindAHugeLine) {
     const std::string huge(64 << 20, 'x');
     folder.write("Quarlik.log", huge);
-    folder.write("Quarlik.cfg", "Quarlik.cfg\r\n" + huge);
+    folder.write("Quarlik.cfg",
+                 "Quarlik.cfg\r\n" + huge + "\r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n");
     CountingFileSystem counting;
     RecordingWindow window;
     random.numbers = {ScriptedRandom::humanBegins};
     Form1 form(window, clock, random, folder.path(), counting);
     form.startUp();
     EXPECT_FALSE(window.ended());
-    EXPECT_LT(counting.bytesRead, 1u << 20);
+    EXPECT_LT(counting.bytesRead, huge.size() + (1u << 20)) << "the log is not read through";
+    EXPECT_EQ(window[Control::Check1].check, 0);
+    EXPECT_EQ(window[Control::Check2].check, 1);
+}
+
+// Every opening of one file for writing fails, under its own name and under the temporary one
+// it is written as first.
+class FailingWritesTo final : public FileSystem {
+public:
+    explicit FailingWritesTo(std::string name) : name_(std::move(name)) {}
+    FileError open(const std::filesystem::path& path, OpenMode mode, FileHandle& opened) override {
+        const std::string file = path.filename().string();
+        if (mode != OpenMode::Read && (file == name_ || file == name_ + ".tmp")) {
+            return FileError::DiskError;
+        }
+        return FileSystem::open(path, mode, opened);
+    }
+
+private:
+    std::string name_;
+};
+
+// Only the memory and the log are essential. Any other file that cannot be read or written costs
+// only itself: the player is told once, every other file is as after any first start, and a game
+// is played, with the patterns, and learnt.
+TEST_F(SessionTest, AFileTheGameCanDoWithoutCostsOnlyItselfAndIsToldOnce) {
+    // Each file, and what a folder in its place keeps start-up from doing with it.
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"Quarlik.cfg", "gelesen"},        {"Liesmich.txt", "geschrieben"},
+        {"Anleitung.txt", "geschrieben"},  {"Neuerungen.txt", "geschrieben"},
+        {"Testbilder.txt", "geschrieben"}, {"LetztesSpiel.log", "geschrieben"},
+    };
+    for (const auto& [name, verbForAFolder] : files) {
+        for (const bool aFolder : {true, false}) {
+            SCOPED_TRACE(name + (aFolder ? " is a folder" : " cannot be written"));
+            TempFolder here;
+            if (aFolder) std::filesystem::create_directory(here.path() / name);
+            FailingWritesTo failingWrites(name);
+            random.numbers = {ScriptedRandom::humanBegins};
+            Session run(here, clock, random, aFolder ? FileSystem::system() : failingWrites);
+            run.form.startUp();
+
+            ASSERT_FALSE(run.window.ended());
+            const std::string reason =
+                aFolder ? verbForAFolder + " werden (an ihrer Stelle steht ein Ordner)"
+                        : "geschrieben werden (Lese- oder Schreibfehler des Datenträgers)";
+            EXPECT_EQ(run.window.errors(),
+                      std::vector<std::string>{"Die Datei \"" + name + "\" im Ordner \"" +
+                                               here.path().string() + "\" konnte nicht " + reason +
+                                               ".\n\nDie betroffenen Dateien sind unverändert "
+                                               "geblieben; das Spiel geht weiter."});
+            for (const std::string& other : startUpFiles) {
+                if (other != name) expectSameFile(here, "first_start", other);
+            }
+            std::vector<std::string> expectedNames = lockAndStartUpFiles();
+            if (!aFolder) std::erase(expectedNames, name);
+            std::sort(expectedNames.begin(), expectedNames.end());
+            EXPECT_EQ(here.names(), expectedNames) << "nothing half-made is left";
+
+            run.dropInto(1);
+            random.numbers = {ScriptedRandom::forColumn(6)};
+            run.click(Control::Label1);
+            run.dropInto(2);
+            random.numbers = {ScriptedRandom::forColumn(6)};
+            run.click(Control::Label1);
+            EXPECT_NE(here.text("Quarlik.log").find("Muster gefunden"), std::string::npos)
+                << "the patterns beside the two human pieces are known";
+            run.click(Control::Label3);
+            random.numbers = {ScriptedRandom::humanBegins};
+            run.click(Control::Command9);
+            EXPECT_NE(here.read("Datensammlung.txt").find(position({{1, 'M'}})), std::string::npos)
+                << "the game was learnt";
+            run.click(Control::Label4);
+            run.click(Control::Command1);
+            EXPECT_TRUE(run.window.ended());
+            EXPECT_EQ(run.window.errors().size(), 1u) << "told once, up to the end";
+        }
+    }
+}
+
+// Each changing call of a first start fails in turn, and the player is told once. A file the game
+// can do without costs only itself. When the folder's lock, the memory or the log fails, the game
+// ends; a memory failing after the log took the start leaves the log with its end.
+TEST_F(SessionTest, EveryFailingCallOfAFirstStartIsToldOnceAndOnlyAnEssentialFileEndsTheGame) {
+    long faultAt = 1;
+    for (;; ++faultAt) {
+        SCOPED_TRACE("failing at call " + std::to_string(faultAt));
+        TempFolder here;
+        FaultyFileSystem failing(faultAt, FaultyFileSystem::Fault::Fail);
+        random.numbers = {ScriptedRandom::humanBegins};
+        Session run(here, clock, random, failing);
+        run.form.startUp();
+        if (!failing.struck()) {
+            EXPECT_TRUE(run.window.errors().empty());
+            break;
+        }
+        ASSERT_EQ(run.window.errors().size(), 1u);
+        const std::string& told = run.window.errors()[0];
+        const bool memoryFailed = told.find("\"Datensammlung.txt\"") != std::string::npos;
+        if (!run.window.ended()) {
+            EXPECT_FALSE(memoryFailed) << told;
+            EXPECT_NE(told.find("Spiel geht weiter."), std::string::npos) << told;
+            continue;
+        }
+        EXPECT_TRUE(told.starts_with("STEINFALL kann in seinem Ordner")) << told;
+        const auto names = [&told](std::string_view file) {
+            return told.find("\"" + std::string(file) + "\"") != std::string::npos;
+        };
+        EXPECT_TRUE(memoryFailed || names("Quarlik.log") || names("Quarlik.lock")) << told;
+        if (memoryFailed) {
+            const std::string log = here.text("Quarlik.log");
+            EXPECT_TRUE(log.starts_with("Quarlik.Log") && log.ends_with("Programmende\r\n\r\n"))
+                << log;
+        }
+    }
+    EXPECT_GT(faultAt, 60) << "every file of a first start was written";
+}
+
+// What stands in the memory's place may be no file at all: no failure, the game says so and plays
+// without memory.
+TEST_F(SessionTest, AFolderInTheMemorysPlaceIsToldAndTheGamePlaysWithoutMemory) {
+    std::filesystem::create_directory(folder.path() / "Datensammlung.txt");
+    random.numbers = {ScriptedRandom::humanBegins};
+    Session& run = start();
+    EXPECT_FALSE(run.window.ended());
+    ASSERT_EQ(run.window.errors().size(), 1u);
+    EXPECT_NE(run.window.errors()[0].find("spielt ohne Gedächtnis"), std::string::npos);
 }
 
 // Every file of the folder with its bytes.

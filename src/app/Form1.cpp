@@ -70,28 +70,49 @@ void Form1::startUp() {
     window_.setCaption(Control::Form1, Melder);
     if (!takeFolder()) return;
     ++handlerDepth_;
-    if (folder_.probe(fileNames::activityLog) == false) log_.writeHeader(Datum);
-    log_.writeStart(Datum);
-    // Nothing further is tried in a folder that cannot even take the log.
-    if (!folder_.hasProblems()) {
-        loadSettings();
-        Spielbeginn();
-        MiniWert = memory_.setUp();
-        folder_.replace(fileNames::readMe, readMeText(version()));
-        folder_.replace(fileNames::instructions, instructionsText(version(), Datum));
-        folder_.replace(fileNames::lastGame, lastGameHeader(Datum, timeText(clock_.now()),
-                                                            {window_.checkState(Control::Check1),
-                                                             window_.checkState(Control::Check2),
-                                                             window_.checkState(Control::Check3)}));
-        folder_.replace(fileNames::patterns, patternFileText(version()));
-        folder_.replace(fileNames::news, newsText());
-    }
+    const bool logStarted = startLog();
+    const bool playable = logStarted && setUpGame();
     --handlerDepth_;
-    if (folder_.hasProblems()) {
-        endInUnusableFolder();
-    } else {
+    if (playable) {
         reportProblems();
+        return;
     }
+    // A log that holds the start of a run also holds its end.
+    if (logStarted) log_.writeEnd();
+    endInUnusableFolder();
+}
+
+// Nothing further is tried in a folder whose log cannot take the start.
+bool Form1::startLog() {
+    const auto hasLines = folder_.probe(fileNames::activityLog);
+    if (!hasLines || (!*hasLines && !log_.writeHeader(Datum))) return false;
+    return log_.writeStart(Datum);
+}
+
+// The memory is the one file the game cannot play without; any other costs only itself.
+bool Form1::setUpGame() {
+    loadSettings();
+    Spielbeginn();
+    const auto lowest = memory_.setUp();
+    if (!lowest) return false;
+    MiniWert = *lowest;
+    writeStartUpFile(fileNames::readMe, readMeText(version()));
+    writeStartUpFile(fileNames::instructions, instructionsText(version(), Datum));
+    writeStartUpFile(fileNames::lastGame, lastGameHeader(Datum, timeText(clock_.now()),
+                                                         {window_.checkState(Control::Check1),
+                                                          window_.checkState(Control::Check2),
+                                                          window_.checkState(Control::Check3)}));
+    writeStartUpFile(fileNames::patterns, patternFileText(version()));
+    writeStartUpFile(fileNames::news, newsText());
+    return true;
+}
+
+void Form1::writeStartUpFile(std::string_view name, std::string_view text) {
+    if (!folder_.replace(name, text)) filesGivenUp_.insert(name);
+}
+
+bool Form1::givenUp(std::string_view name) const {
+    return filesGivenUp_.contains(name);
 }
 
 void Form1::endInUnusableFolder() {

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "board/Board.h"
 #include "files/ActivityLog.h"
@@ -50,8 +52,8 @@ public:
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // Runs once, before the window is first shown. When another game plays in the folder, or the
-    // folder cannot be written, the user is told and the program ends.
+    // Runs once, before the window is first shown. When another game plays in the folder, or its
+    // memory or log cannot be used, the user is told and the program ends.
     void startUp();
 
     void clicked(Control control) override;
@@ -92,6 +94,10 @@ private:
     void exitClicked();
     std::string version() const;
     bool takeFolder();
+    bool startLog();
+    bool setUpGame();
+    void writeStartUpFile(std::string_view name, std::string_view text);
+    bool givenUp(std::string_view name) const;
     void endInUnusableFolder();
     void endRun();
     void reportProblems(std::string_view consequence = "das Spiel geht weiter");
@@ -103,6 +109,9 @@ private:
     FolderLock lock_;
     ActivityLog log_;
     MemoryFile memory_;
+    // Files other than the memory and the log that failed at start-up: the player has been told,
+    // and the game leaves them alone until it ends.
+    std::set<std::string_view> filesGivenUp_;
     int handlerDepth_ = 0;
 };
 

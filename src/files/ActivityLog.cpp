@@ -25,23 +25,24 @@ std::string_view switchText(int switchNumber, bool on) {
 }
 }  // namespace
 
-void ActivityLog::append(const std::string& bytes) {
-    folder_.append(fileNames::activityLog, bytes);
+bool ActivityLog::append(const std::string& bytes) {
+    return folder_.append(fileNames::activityLog, bytes);
 }
 
 std::string ActivityLog::timed() const {
     return indent15 + timeText(clock_.now());
 }
 
-void ActivityLog::writeHeader(std::string_view date) {
-    folder_.replace(fileNames::activityLog,
-                    "Quarlik.Log----------- Logdatei zu \"Quarlik.exe\" vom " + std::string(date) +
-                        "\r\nDatei wird automatisch erstellt und gewartet. Bitte nicht editieren. "
-                        "\r\n\r\n");
+bool ActivityLog::writeHeader(std::string_view date) {
+    return folder_.replace(
+        fileNames::activityLog,
+        "Quarlik.Log----------- Logdatei zu \"Quarlik.exe\" vom " + std::string(date) +
+            "\r\nDatei wird automatisch erstellt und gewartet. Bitte nicht editieren. "
+            "\r\n\r\n");
 }
 
-void ActivityLog::writeStart(std::string_view date) {
-    append("Programmstart: " + timeText(clock_.now()) + " - " + std::string(date) + "\r\n");
+bool ActivityLog::writeStart(std::string_view date) {
+    return append("Programmstart: " + timeText(clock_.now()) + " - " + std::string(date) + "\r\n");
 }
 
 void ActivityLog::writeNewGame() {

@@ -16,9 +16,10 @@ class ActivityLog {
 public:
     ActivityLog(WorkingFolder& folder, const Clock& clock) : folder_(folder), clock_(clock) {}
 
-    // Creates the log anew with its three header lines.
-    void writeHeader(std::string_view date);
-    void writeStart(std::string_view date);
+    // Creates the log anew with its three header lines. Start-up ends the game unless the log
+    // takes these two, so they say whether it did.
+    bool writeHeader(std::string_view date);
+    bool writeStart(std::string_view date);
     void writeNewGame();
 
     // A move is one line written in two parts; the first leaves the line open, and an
@@ -39,7 +40,7 @@ public:
     void writeEnd();
 
 private:
-    void append(const std::string& bytes);
+    bool append(const std::string& bytes);
     // 15 blanks and the time text: the start of every timed record.
     std::string timed() const;
 

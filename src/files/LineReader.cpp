@@ -45,12 +45,19 @@ bool LineReader::refill() {
         bytesLeft_ -= got;
         begin_ = 0;
         end_ = got;
-        if (afterCarriageReturn_ && buffer_[0] == '\n') begin_ = 1;
-        afterCarriageReturn_ = false;
+        if (afterCarriageReturn_) passRestOfLineEnd();
         if (begin_ < end_) return true;
     }
     afterCarriageReturn_ = false;
     return false;
+}
+
+// What a double conversion makes of CR LF, CR CR LF, is one line end: so are all CRs in a row
+// and one LF after them. The run may go on in the next block.
+void LineReader::passRestOfLineEnd() {
+    while (begin_ < end_ && buffer_[begin_] == '\r') ++begin_;
+    afterCarriageReturn_ = begin_ == end_;
+    if (!afterCarriageReturn_ && buffer_[begin_] == '\n') ++begin_;
 }
 
 // Gathers the current line's bytes up to its end or up to a piece's length, whichever is first.
@@ -78,13 +85,7 @@ bool LineReader::readPiece(std::string_view& piece) {
         begin_ += length;
         if (ended) {
             ++begin_;
-            if (*lineEnd == '\r') {
-                if (begin_ < end_) {
-                    if (buffer_[begin_] == '\n') ++begin_;
-                } else {
-                    afterCarriageReturn_ = true;
-                }
-            }
+            if (*lineEnd == '\r') passRestOfLineEnd();
         }
         inLine_ = !ended;
         lineEnded_ = ended;

@@ -12,8 +12,9 @@
 namespace steinfall {
 
 // Reads a file line by line from the start, in blocks, so that memory use does not grow with the
-// file or with its longest line. A line ends at CR LF, at LF or at CR alone; the line end is not
-// part of the line. A last line without line end counts as a line; an empty file has none.
+// file or with its longest line. A line ends at LF, or at one or more CRs with or without an LF
+// after them; the line end is not part of the line. A last line without line end counts as a line;
+// an empty file has none.
 //
 // A line longer than a piece comes in pieces: next() gives its first piece, nextPiece() the
 // ones after it. Whoever needs only the start of each line calls next() alone.
@@ -55,6 +56,7 @@ public:
 
 private:
     bool refill();
+    void passRestOfLineEnd();
     bool readPiece(std::string_view& piece);
 
     Limits limits_;
@@ -64,7 +66,7 @@ private:
     bool atEnd_ = true;
     bool inLine_ = false;
     bool lineEnded_ = false;
-    bool afterCarriageReturn_ = false;  // a line ended at CR: an LF right after it belongs to it
+    bool afterCarriageReturn_ = false;  // a line ended at CR: CRs and an LF after it belong to it
     FileStatus status_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;

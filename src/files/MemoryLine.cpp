@@ -12,6 +12,10 @@ double MemoryLine::value() const {
     return text.size() > valueStart ? leadingNumber(text.substr(valueStart)) : 0;
 }
 
+bool MemoryLine::valueIsExact() const {
+    return text.size() <= valueStart || leadingNumberIsExact(text.substr(valueStart));
+}
+
 std::string MemoryLine::withValue(double value) const {
     return std::string(text.substr(0, valueStart)) + valueText(value);
 }

@@ -20,6 +20,9 @@ struct MemoryLine {
     }
     // The number at the start of the text after character 43; 0 when there is none.
     double value() const;
+    // Whether value() is exactly the stored number; a line whose value is not, such as one too
+    // large for a number, is never rewritten.
+    bool valueIsExact() const;
     // The line with the same first character and position and a new value.
     std::string withValue(double value) const;
 };

@@ -17,32 +17,63 @@ std::string numberItem(double number) {
     return valueText(number) + ' ';
 }
 
-double leadingNumber(std::string_view text) {
-    const auto isDigit = [&](std::size_t i) {
-        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+namespace {
+// The number at the start of a text, in parts: its sign, and the digits before and after the
+// decimal point.
+struct NumberText {
+    bool negative = false;
+    std::string_view whole;
+    std::string_view fraction;
+    // Whole, point and fraction, as one piece of the text.
+    std::string_view digits;
+};
+
+NumberText numberTextOf(std::string_view text) {
+    const auto digitsFrom = [&](std::size_t at) {
+        std::size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        return text.substr(at, end - at);
     };
     std::size_t at = 0;
     while (at < text.size() && text[at] == ' ') ++at;
-    const bool negative = at < text.size() && text[at] == '-';
+    NumberText number;
+    number.negative = at < text.size() && text[at] == '-';
     if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-    const std::size_t start = at;
-    while (isDigit(at)) ++at;
-    const bool whole = at == text.size() || text[at] != '.';
-    if (!whole) {
-        ++at;
-        while (isDigit(at)) ++at;
+    number.whole = digitsFrom(at);
+    std::size_t end = at + number.whole.size();
+    if (end < text.size() && text[end] == '.') {
+        number.fraction = digitsFrom(end + 1);
+        end += 1 + number.fraction.size();
     }
+    number.digits = text.substr(at, end - at);
+    return number;
+}
+}  // namespace
+
+double leadingNumber(std::string_view text) {
+    const NumberText number = numberTextOf(text);
     double value = 0;
     // Whole numbers of up to 15 digits, as the memory holds them, are read fast and exactly;
-    // anything else is left to from_chars.
-    if (whole && at - start <= 15) {
+    // anything else is left to from_chars, which leaves a number too large for a double at 0.
+    if (number.digits.size() == number.whole.size() && number.whole.size() <= 15) {
         std::int64_t digits = 0;
-        for (std::size_t i = start; i < at; ++i) digits = digits * 10 + (text[i] - '0');
+        for (const char digit : number.whole) digits = digits * 10 + (digit - '0');
         value = static_cast<double>(digits);
     } else {
-        std::from_chars(text.data() + start, text.data() + at, value);
+        std::from_chars(number.digits.data(), number.digits.data() + number.digits.size(), value);
     }
-    return negative ? -value : value;
+    return number.negative ? -value : value;
+}
+
+bool leadingNumberIsExact(std::string_view text) {
+    const NumberText number = numberTextOf(text);
+    std::string_view whole = number.whole;
+    std::string_view fraction = number.fraction;
+    while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    std::string written = whole.empty() ? "0" : std::string(whole);
+    if (!fraction.empty()) written += "." + std::string(fraction);
+    return valueText(leadingNumber(text)).substr(1) == written;
 }
 
 }  // namespace steinfall

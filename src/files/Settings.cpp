@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "files/FileNames.h"
 #include "files/Numbers.h"
 
 namespace steinfall {
@@ -32,6 +33,14 @@ Settings readSettings(LineReader& reader) {
     std::string_view line;
     while (lines.size() < settingsLines && reader.next(line)) lines.emplace_back(line);
     return parseSettings(lines);
+}
+
+std::optional<Settings> readSettings(WorkingFolder& folder) {
+    LineReader reader = folder.read(fileNames::settings, settingsLimits);
+    const Settings settings = readSettings(reader);
+    if (!reader.error()) return settings;
+    folder.report(folder.pathOf(fileNames::settings), FileAction::Read, reader.error());
+    return std::nullopt;
 }
 
 int switchState(double number) {

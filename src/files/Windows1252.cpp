@@ -98,4 +98,16 @@ std::string utf8ToWindows1252(std::string_view text) {
     return out;
 }
 
+bool looksLikeUtf16(std::string_view firstLine) {
+    if (firstLine.starts_with("\xFF\xFE") || firstLine.starts_with("\xFE\xFF")) return true;
+    const std::size_t looked = std::min<std::size_t>(firstLine.size(), 16) / 2 * 2;
+    const auto nulsAt = [&](std::size_t parity) {
+        for (std::size_t i = 0; i < looked; ++i) {
+            if ((firstLine[i] == '\0') != (i % 2 == parity)) return false;
+        }
+        return true;
+    };
+    return looked > 0 && (nulsAt(0) || nulsAt(1));
+}
+
 }  // namespace steinfall

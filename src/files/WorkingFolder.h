@@ -70,7 +70,6 @@ public:
                 Aftermath aftermath = Aftermath::Unchanged, std::string_view detail = {});
     // Notes what the game did with a file on its own accord.
     void tell(std::string notice);
-    bool hasProblems() const { return !messages_.problems.empty(); }
     // The messages gathered since the last call, each once.
     Messages takeMessages();
 

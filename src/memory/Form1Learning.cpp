@@ -29,8 +29,10 @@ void Form1::Spielauswertung() {
     for (int k = 0; k < last; ++k) Stellung[k] = memoryLine('-', Stellung[k], Spielwert);
     Stellung[last] = memoryLine(Gewinner, Stellung[last], Spielwert);
     const std::span<std::string> entries(Stellung);
-    folder_.append(fileNames::lastGame,
-                   lastGameBlock(entries.first(last + 1), Gewinner, moves, timeText(clock_.now())));
+    if (!givenUp(fileNames::lastGame)) {
+        folder_.append(fileNames::lastGame, lastGameBlock(entries.first(last + 1), Gewinner, moves,
+                                                          timeText(clock_.now())));
+    }
 
     GameMerge merge(entries.first(moves), Spielwert);
     memory_.rewrite(merge);

@@ -18,6 +18,7 @@ std::optional<std::string> GameMerge::replacementFor(MemoryLine line) {
     if (found == unmatched_.end()) return std::nullopt;
     entries_[found->second].clear();
     unmatched_.erase(found);
+    if (!line.valueIsExact()) return std::nullopt;
     return line.withValue(line.value() + resultValue_);
 }
 
@@ -31,8 +32,9 @@ std::vector<std::string> GameMerge::linesToAppend() {
 
 std::optional<std::string> GoodMoveReward::replacementFor(MemoryLine line) {
     if (line.position() != position_) return std::nullopt;
-    reward_ += 2;
     matched_ = true;
+    if (!line.valueIsExact()) return std::nullopt;
+    reward_ += 2;
     return line.withValue(reward_);
 }
 

@@ -13,7 +13,9 @@ namespace steinfall {
 
 // Learning from a finished game: every data line holding one of the game's positions moves by the
 // result value; the positions not found are added in move order. The game's entries are already
-// memory lines; each one that finds its data line is emptied.
+// memory lines; each one that finds its data line is emptied. A data line whose value cannot be
+// read exactly, such as one too large for a number, is found but kept as it is: a sum with a
+// value read wrongly would replace what it holds.
 class GameMerge final : public MemoryEdit {
 public:
     GameMerge(std::span<std::string> entries, std::int16_t resultValue);
@@ -29,7 +31,8 @@ private:
 };
 
 // The good-move reward: every data line holding the position gets 4, a second one 6, and so on;
-// a position the memory lacks is added with 2.
+// a position the memory lacks is added with 2. A line whose value cannot be read exactly holds
+// the position but keeps its value, as in the merge.
 class GoodMoveReward final : public MemoryEdit {
 public:
     explicit GoodMoveReward(std::string position) : position_(std::move(position)) {}

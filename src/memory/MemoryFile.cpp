@@ -32,6 +32,10 @@ std::string stampOf(const LocalTime& time) {
     return stamp;
 }
 
+constexpr std::string_view inUtf16 =
+    "Sie ist in UTF-16 gespeichert, nicht in Windows-1252, und ein Umschreiben würde sie "
+    "unlesbar machen. STEINFALL beginnt ein neues Gedächtnis.";
+
 constexpr std::string_view notFromARewrite =
     "Sie stammt nicht aus einem unterbrochenen Speichern und kann Stellungen enthalten, die dem "
     "Gedächtnis fehlen.";
@@ -46,12 +50,19 @@ std::string memoryHeaderText(std::string_view version, std::string_view date,
            "Spielstärke. Sie sollten diese Datei auf gar keinen Fall editieren.\r\n";
 }
 
-double MemoryFile::setUp() {
-    const auto place = prepare();
-    if (!place) return 0;
+std::optional<double> MemoryFile::setUp() {
+    const auto [place, failed] = prepare();
+    if (!place) return failed ? std::nullopt : std::optional<double>(0);
+    // A read-only memory is played with as it is, without learning.
     if (!place->exists) {
-        if (!place->readOnly) writeFreshHeader(*place);
-        return 0;
+        if (place->readOnly || writeFreshHeader(*place)) return 0;
+        return std::nullopt;
+    }
+    if (isUtf16(*place)) {
+        if (place->readOnly || (keepAside(place->file, inUtf16) && writeFreshHeader(*place))) {
+            return 0;
+        }
+        return std::nullopt;
     }
     long lines = 0;
     double lowest = 0;
@@ -65,16 +76,16 @@ double MemoryFile::setUp() {
         }
         if (reader.error()) {
             folder_.report(place->file, FileAction::Read, reader.error());
-            return 0;
+            return std::nullopt;
         }
     }
     if (lines > memoryHeaderLines) return lowest;
-    if (!place->readOnly) renewHeader(*place);
-    return 0;
+    if (place->readOnly || renewHeader(*place)) return 0;
+    return std::nullopt;
 }
 
 bool MemoryFile::rewrite(MemoryEdit& edit) {
-    const auto place = prepare();
+    const auto place = prepare().place;
     if (!place || place->readOnly || !ensureHeader(*place)) return false;
     return install(*place, [&edit](FileWriter& out, LineReader& old) {
         std::string_view line;
@@ -98,20 +109,22 @@ bool MemoryFile::rewrite(MemoryEdit& edit) {
     });
 }
 
-std::optional<MemoryPlace> MemoryFile::prepare() {
-    const auto place = locate();
-    if (!place || !recover(*place)) return std::nullopt;
+MemoryFile::Prepared MemoryFile::prepare() {
+    const MemoryLocation found = locate();
+    if (!found.place) return {std::nullopt, static_cast<bool>(found.error)};
+    if (!recover(*found.place)) return {std::nullopt, true};
     // Recovery may have brought the memory back under its name.
-    return locate();
+    const MemoryLocation recovered = locate();
+    return {recovered.place, static_cast<bool>(recovered.error)};
 }
 
-std::optional<MemoryPlace> MemoryFile::locate() {
+MemoryLocation MemoryFile::locate() {
     MemoryLocation location = locateMemory(folder_.fileSystem(), folder_.pathOf(fileNames::memory));
     if (!location.notice.empty()) tellOnce(location.notice);
     if (location.error) {
         folder_.report(folder_.pathOf(fileNames::memory), FileAction::Read, location.error);
     }
-    return location.place;
+    return location;
 }
 
 // A rewrite writes the new content as the unfinished file, renames the memory to the backup,
@@ -204,6 +217,13 @@ bool MemoryFile::keepAside(const std::filesystem::path& file, std::string_view r
     }
     folder_.report(file, FileAction::Rename, error);
     return false;
+}
+
+// A rewrite copies lines as bytes, which would tear UTF-16 characters apart.
+bool MemoryFile::isUtf16(const MemoryPlace& place) {
+    LineReader reader(folder_.fileSystem(), place.file);
+    std::string_view firstLine;
+    return reader.next(firstLine) && looksLikeUtf16(firstLine);
 }
 
 // A rewrite needs the three header lines to copy.

@@ -40,8 +40,9 @@ public:
         : folder_(folder), clock_(clock), freshHeader_(std::move(freshHeader)) {}
 
     // Start-up: creates the file, or writes it anew with its header when it holds no data line.
-    // Returns the lowest value of its data lines, 0 when there is none.
-    double setUp();
+    // Returns the lowest value of its data lines, 0 when there is none; nothing when the memory
+    // cannot be used, which the player is told.
+    std::optional<double> setUp();
 
     // Calls visit for every data line, in file order, with the line's start (a piece of a very
     // long line). A missing file has none and is not created.
@@ -54,10 +55,16 @@ public:
 private:
     using Content = std::function<void(FileWriter& out, LineReader& old)>;
 
+    struct Prepared {
+        std::optional<MemoryPlace> place;
+        // No place and no failure: what stands in the memory's place is no file the game can
+        // use, and the game plays without memory.
+        bool failed = false;
+    };
     // Finds the memory, tells the player once what is odd about it, and finishes or undoes a
-    // rewrite that was cut off. Nothing when the memory cannot be used.
-    std::optional<MemoryPlace> prepare();
-    std::optional<MemoryPlace> locate();
+    // rewrite that was cut off. No place when the memory cannot be used.
+    Prepared prepare();
+    MemoryLocation locate();
     bool recover(const MemoryPlace& place);
     bool settleBackup(const MemoryPlace& place);
     bool settleUnfinished(const MemoryPlace& place);
@@ -66,6 +73,7 @@ private:
     bool dropOrKeep(const std::filesystem::path& file);
     bool keepAside(const std::filesystem::path& file, std::string_view reason);
 
+    bool isUtf16(const MemoryPlace& place);
     bool ensureHeader(const MemoryPlace& place);
     bool renewHeader(const MemoryPlace& place);
     bool writeFreshHeader(const MemoryPlace& place);
@@ -86,7 +94,7 @@ std::string memoryHeaderText(std::string_view version, std::string_view date,
 
 template <typename Visit>
 void MemoryFile::forEachDataLine(Visit&& visit) {
-    const auto place = prepare();
+    const auto place = prepare().place;
     if (!place || !place->exists) return;
     LineReader reader(folder_.fileSystem(), place->file);
     reader.skip(memoryHeaderLines);

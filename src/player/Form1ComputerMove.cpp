@@ -61,8 +61,13 @@ int Form1::computeColumn(const OpenColumns& open) {
     return chooseColumn(Wertung, MiniWert, start, open);
 }
 
-// A missing pattern file holds no pattern; it is written at every start.
+// A missing pattern file holds no pattern; it is written at every start. When that failed, the
+// game's own patterns stand in for it.
 void Form1::readPatterns(MoveScoring& scoring) {
+    if (givenUp(fileNames::patterns)) {
+        for (const std::string& line : patternLines()) scoring.addPatternLine(line);
+        return;
+    }
     LineReader reader = folder_.read(fileNames::patterns);
     reader.skip(patternHeaderLines);
     std::string_view line;

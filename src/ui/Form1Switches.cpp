@@ -20,24 +20,25 @@ bool Form1::showSwitchCaption(Control checkBox) {
     return caption.has_value();
 }
 
-// Setting a switch runs its change handler when the state changes. A settings file that is still
-// empty, as after the first start, turns every switch on.
+// Setting a switch runs its change handler when the state changes. Every switch is on while there
+// are no settings, as after the first start, and when they cannot be read: a file that cannot be
+// read is left alone until the end, rather than overwritten with what it did not give.
 void Form1::loadSettings() {
     const auto hasLines = folder_.probe(fileNames::settings);
-    if (!hasLines) return;
-    if (!*hasLines) {
+    const auto settings = hasLines.value_or(false) ? readSettings(folder_) : std::nullopt;
+    if (!hasLines || (*hasLines && !settings)) filesGivenUp_.insert(fileNames::settings);
+    if (!settings) {
         for (const Control checkBox : switches) window_.setCheckState(checkBox, 1);
         return;
     }
-    LineReader reader = folder_.read(fileNames::settings, settingsLimits);
-    const Settings settings = readSettings(reader);
-    window_.setPosition({settings.left, settings.top});
+    window_.setPosition({settings->left, settings->top});
     for (std::size_t i = 0; i < switches.size(); ++i) {
-        window_.setCheckState(switches[i], settings.switches[i]);
+        window_.setCheckState(switches[i], settings->switches[i]);
     }
 }
 
 void Form1::saveSettings() {
+    if (givenUp(fileNames::settings)) return;
     const ScreenPosition position = window_.position();
     Settings settings{position.left, position.top, {}};
     for (std::size_t i = 0; i < switches.size(); ++i) {
