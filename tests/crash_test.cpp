@@ -13,100 +13,13 @@
 #include <thread>
 
 #include "FaultyFileSystem.h"
-#include "FixedClock.h"
-#include "TempFolder.h"
-#include "files/Numbers.h"
-#include "memory/MemoryEdits.h"
-#include "memory/MemoryFile.h"
+#include "MemoryFolderTest.h"
 
 namespace steinfall {
 namespace {
 
-const std::string header = "Datensammlung.txt\r\nzweite Zeile\r\ndritte Zeile\r\n";
-
-// A position for every number: its cells are the number's digits to base 3.
-std::string positionOf(long number) {
-    std::string position(MemoryLine::positionLength, 'o');
-    for (char& cell : position) {
-        cell = "oCM"[number % 3];
-        number /= 3;
-    }
-    return position;
-}
-
-// A memory of `lines` positions; the first, middle and last have moved by `moves`.
-class GeneratedMemory {
-public:
-    explicit GeneratedMemory(long lines) : lines_(lines) {
-        std::string part = header;
-        for (long k = 0; k < lines_; ++k) {
-            if (moving(k)) {
-                parts_.push_back(std::move(part) + "-" + positionOf(k));
-                part.clear();
-                startValues_.push_back(k % 5 - 2);
-            } else {
-                part += memoryLine('-', positionOf(k), k % 5 - 2) + "\r\n";
-            }
-        }
-    }
-
-    std::string text(int moves) const {
-        std::string text;
-        for (std::size_t k = 0; k < parts_.size(); ++k) {
-            text += parts_[k] + valueText(startValues_[k] + moves) + "\r\n";
-        }
-        return text;
-    }
-    // A game through the moving positions and a new one, with the result +1.
-    std::vector<std::string> game() const {
-        return {memoryLine('-', positionOf(0), 1), memoryLine('-', positionOf(lines_ / 2), 1),
-                memoryLine('-', positionOf(lines_ - 1), 1), memoryLine('C', positionOf(lines_), 1)};
-    }
-    // How far a file has moved: the value of its first line against the start.
-    int movesIn(const std::string& text) const {
-        const std::size_t start = header.size();
-        const std::string first = text.substr(start, text.find('\r', start) - start);
-        return static_cast<int>(MemoryLine{first}.value()) - startValues_[0];
-    }
-
-private:
-    bool moving(long k) const { return k == 0 || k == lines_ / 2 || k == lines_ - 1; }
-    long lines_;
-    std::vector<std::string> parts_;  // up to and with the position of each moving line
-    std::vector<int> startValues_;
-};
-
-using Edit = std::function<bool(MemoryFile&)>;
-
-bool merge(MemoryFile& memory, const GeneratedMemory& generated) {
-    std::vector<std::string> entries = generated.game();
-    GameMerge edit(entries, 1);
-    return memory.rewrite(edit);
-}
-
-bool reward(MemoryFile& memory) {
-    GoodMoveReward edit(positionOf(7));
-    return memory.rewrite(edit);
-}
-
-class CrashTest : public testing::Test {
+class CrashTest : public MemoryFolderTest {
 protected:
-    TempFolder temp;
-    FixedClock clock;
-
-    MemoryFile memoryOn(WorkingFolder& folder) {
-        return MemoryFile(folder, clock, [] { return header; });
-    }
-
-    // What the edit makes of the memory, on a healthy file system.
-    std::string edited(const std::string& old, const Edit& edit) {
-        temp.write("Datensammlung.txt", old);
-        WorkingFolder folder(temp.path());
-        auto memory = memoryOn(folder);
-        EXPECT_TRUE(edit(memory));
-        return temp.read("Datensammlung.txt");
-    }
-
     // The next access, as the next start makes it: the old or the new memory, alone, silently.
     void expectOldOrNew(const std::string& old, const std::string& updated) {
         WorkingFolder folder(temp.path());
@@ -117,11 +30,6 @@ protected:
         EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
         EXPECT_TRUE(folder.takeMessages().empty());
     }
-};
-
-const std::map<std::string, Edit> edits = {
-    {"merge", [](MemoryFile& memory) { return merge(memory, GeneratedMemory(20)); }},
-    {"reward", reward},
 };
 
 // As the most trusted storage engines test themselves: each changing call of the rewrite fails
@@ -167,9 +75,7 @@ TEST_F(CrashTest, AKillAtAnyCallOfARewriteLosesNothing) {
     for (const auto& [start, files] : starts) {
         for (long faultAt = 1;; ++faultAt) {
             SCOPED_TRACE(start + ", killed at call " + std::to_string(faultAt));
-            for (const std::string& name : temp.names())
-                std::filesystem::remove(temp.path() / name);
-            for (const auto& [name, text] : files) temp.write(name, text);
+            lay(files);
             const pid_t child = fork();
             if (child == 0) {
                 FaultyFileSystem dying(faultAt, FaultyFileSystem::Fault::Die);

@@ -181,6 +181,10 @@ TEST_F(MemoryFileTest, AValueTooLargeForANumberIsKeptThroughMergeAndReward) {
 TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
     const std::string old = header + line('a', 1) + line('b', 2);
     const std::string rewritten = header + line('a', 0) + line('b', 2) + line('c', -1);
+    // What a power loss may leave of content not yet forced to the disk.
+    const auto zeroFilledFrom = [&rewritten](std::size_t written) {
+        return rewritten.substr(0, written) + std::string(rewritten.size() - written, '\0');
+    };
     const struct {
         const char* step;
         std::optional<std::string> memory, backup, unfinished;  // nothing: no such file
@@ -188,6 +192,9 @@ TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
     } cases[] = {
         {"new content written in part", old, {}, rewritten.substr(0, 130), old},
         {"new content complete", old, {}, rewritten, old},
+        {"new content in part, then zeros", old, {}, zeroFilledFrom(130), old},
+        {"new content up to a line end, then zeros", old, {}, zeroFilledFrom(header.size()), old},
+        {"new content only zeros", old, {}, zeroFilledFrom(0), old},
         {"memory renamed to the backup", {}, old, rewritten, old},
         {"new content renamed to the memory", rewritten, old, {}, rewritten},
         {"only the backup", {}, old, {}, old},
@@ -242,6 +249,8 @@ TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
         {"a smaller backup", "Datensammlung.bak", header + line('a', 1) + line('z', 5)},
         {"a backup too far from the memory", "Datensammlung.bak", manyChanged},
         {"an unfinished file of other positions", "Datensammlung.tmp", header + line('y', 2)},
+        {"an unfinished file with zeros amid its lines", "Datensammlung.tmp",
+         header + std::string(20, '\0') + "\r\n" + line('a', 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
