@@ -22,7 +22,8 @@ enum class Aftermath { Unchanged, Changed };
 struct Messages {
     std::vector<std::string> notices;
     std::vector<std::string> problems;
-    // Whether every problem left its files as they were.
+    // Whether every file is as it was before: no problem changed one, and neither did the game on
+    // its own accord.
     bool filesUnchanged = true;
 
     bool empty() const { return notices.empty() && problems.empty(); }
@@ -70,6 +71,9 @@ public:
                 Aftermath aftermath = Aftermath::Unchanged, std::string_view detail = {});
     // Notes what the game did with a file on its own accord.
     void tell(std::string notice);
+    // Notes that the game changed files on its own accord, told or not, so that a later failure
+    // does not call them unchanged.
+    void noteChange() { messages_.filesUnchanged = false; }
     bool hasProblems() const { return !messages_.problems.empty(); }
     // The messages gathered since the last call, each once.
     Messages takeMessages();

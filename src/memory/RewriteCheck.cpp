@@ -19,16 +19,30 @@ struct WholeLine {
     bool ended = false;
 };
 
+// A power loss may leave the end of a file that was never written reading as zeros: the last
+// line loses them, and is no line at all when nothing else of it was written.
+std::optional<WholeLine> withoutUnwrittenTail(WholeLine line) {
+    if (line.ended) return line;
+    line.start = line.start.substr(0, line.start.find_last_not_of('\0') + 1);
+    if (line.start.empty()) return std::nullopt;
+    return line;
+}
+
+bool allZeros(std::string_view piece) {
+    return piece.find_first_not_of('\0') == std::string_view::npos;
+}
+
 // Most lines come in one piece; the start of a longer one is kept in `kept` while the rest of it
 // is read past.
 std::optional<WholeLine> nextLine(LineReader& reader, std::string& kept) {
     std::string_view piece;
     if (!reader.next(piece)) return std::nullopt;
-    if (reader.lineComplete()) return WholeLine{piece, reader.lineEnded()};
+    if (reader.lineComplete()) return withoutUnwrittenTail({piece, reader.lineEnded()});
     kept = piece;
-    while (reader.nextPiece(piece)) {
-    }
-    return WholeLine{kept, reader.lineEnded()};
+    bool restZeros = true;
+    while (reader.nextPiece(piece)) restZeros = restZeros && allZeros(piece);
+    const WholeLine line{kept, reader.lineEnded()};
+    return restZeros ? withoutUnwrittenTail(line) : line;
 }
 
 // A data line keeps its first character and position through a rewrite; a line too short to

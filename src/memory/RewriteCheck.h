@@ -11,7 +11,7 @@ enum class RewriteRelation {
     // It is the other file rewritten once by the game, complete.
     Finished,
     // It agrees with such a rewrite as far as it goes, but stops early or its last line lacks its
-    // line end: a rewrite that was cut off.
+    // line end, perhaps followed by zeros where nothing was written: a rewrite that was cut off.
     Unfinished,
     // Anything else, such as a copy the player made.
     Unrelated,
