@@ -85,6 +85,8 @@ bool WorkingFolder::append(std::string_view name, std::string_view text) {
         if (undone) aftermath = Aftermath::Changed;
     }
     const FileError closed = file.close();
+    // Once the text is in, a failing close cannot take it back: the file has changed.
+    if (!error && closed) aftermath = Aftermath::Changed;
     if (!error) error = closed;
     if (error) report(path, FileAction::Write, error, aftermath);
     return !error;

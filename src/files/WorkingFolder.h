@@ -41,8 +41,8 @@ public:
     FileSystem& fileSystem() const { return fileSystem_; }
 
     // The game's texts are UTF-8; these two write them as Windows-1252, the files' code page.
-    // Appends at the end, creating the file when it is missing. A failed append takes back what
-    // it wrote.
+    // Appends at the end, creating the file when it is missing. A failed write is taken back; a
+    // close that fails after the text is in is told as a change.
     bool append(std::string_view name, std::string_view text);
     // Writes the file anew. The new content replaces the old only once it is complete on disk.
     bool replace(std::string_view name, std::string_view text);
