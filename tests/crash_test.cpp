@@ -62,6 +62,205 @@ TEST_F(CrashTest, EveryFailingCallOfARewriteIsToldAndLosesNothing) {
     }
 }
 
+// Everything in the game's folder and in the folder a link leads to: each file's bytes, or where
+// a link leads.
+using Snapshot = std::map<std::string, std::string>;
+
+Snapshot snapshotOf(const std::map<std::string, const TempFolder*>& folders) {
+    Snapshot files;
+    for (const auto& [label, folder] : folders) {
+        for (const std::string& name : folder->names()) {
+            const auto path = folder->path() / name;
+            files[label + name] = std::filesystem::is_symlink(path)
+                                      ? "-> " + std::filesystem::read_symlink(path).string()
+                                      : folder->read(name);
+        }
+    }
+    return files;
+}
+
+// A state a rewrite may find the memory in, made anew before every run.
+struct StartingState {
+    std::string name;
+    std::function<void(const TempFolder& here, const TempFolder& there)> make;
+};
+
+std::vector<StartingState> startingStates(const std::string& old, const std::string& rewritten) {
+    const auto files = [](std::map<std::string, std::string> named) {
+        return [named](const TempFolder& here, const TempFolder&) {
+            for (const auto& [name, text] : named) here.write(name, text);
+        };
+    };
+    const auto readOnly = [](const TempFolder& here) {
+        std::filesystem::permissions(here.path() / "Datensammlung.txt",
+                                     std::filesystem::perms::owner_read);
+    };
+    const std::string stray = generatedHeader + memoryLine('C', positionOf(99'999), 3) + "\r\n";
+    return {
+        {"a clean folder", files({{"Datensammlung.txt", old}})},
+        {"a cut-off rewrite beside the memory",
+         files({{"Datensammlung.txt", old},
+                {"Datensammlung.tmp", rewritten.substr(0, rewritten.size() / 2)}})},
+        {"the new memory beside its backup",
+         files({{"Datensammlung.txt", rewritten}, {"Datensammlung.bak", old}})},
+        {"backup and new content without memory",
+         files({{"Datensammlung.bak", old}, {"Datensammlung.tmp", rewritten}})},
+        {"a stray file beside the memory",
+         files({{"Datensammlung.txt", old}, {"Datensammlung.bak", stray}})},
+        {"an older version's memory made in part beside its backup",
+         files({{"Datensammlung.txt", rewritten.substr(0, rewritten.size() / 2)},
+                {"Datensammlung.bak", old}})},
+        {"an older version's memory cut in a copied line",
+         files(
+             {{"Datensammlung.txt", old.substr(0, old.size() - 10)}, {"Datensammlung.bak", old}})},
+        {"a memory without its header", files({{"Datensammlung.txt", "Datensammlung.txt\r\n"}})},
+        {"a memory that lost its line ends",
+         files({{"Datensammlung.txt",
+                 memoryLine('-', positionOf(5), 2) + memoryLine('-', positionOf(6), 1)}})},
+        {"a read-only memory",
+         [&](const TempFolder& here, const TempFolder&) {
+             here.write("Datensammlung.txt", old);
+             readOnly(here);
+         }},
+        {"a read-only memory beside a cut-off rewrite",
+         [&](const TempFolder& here, const TempFolder&) {
+             here.write("Datensammlung.txt", old);
+             here.write("Datensammlung.tmp", rewritten.substr(0, 100));
+             readOnly(here);
+         }},
+        {"a link to the memory",
+         [&](const TempFolder& here, const TempFolder& there) {
+             there.write("Datensammlung.txt", old);
+             std::filesystem::create_symlink(there.path() / "Datensammlung.txt",
+                                             here.path() / "Datensammlung.txt");
+         }},
+        {"a link to a memory cut off between the renames",
+         [&](const TempFolder& here, const TempFolder& there) {
+             there.write("Datensammlung.bak", old);
+             there.write("Datensammlung.tmp", rewritten);
+             std::filesystem::create_symlink(there.path() / "Datensammlung.txt",
+                                             here.path() / "Datensammlung.txt");
+         }},
+    };
+}
+
+// Each changing call fails in turn, from every state recovery can meet, in start-up and in both
+// rewrites. Each time the player is told, "unchanged" is said only of files that are, no line is
+// lost, and the next access puts everything right without a word.
+TEST_F(CrashTest, EveryFailingCallFromEveryStateIsToldTrulyAndLosesNothing) {
+    const std::string old = GeneratedMemory(20).text(0);
+    const std::string rewritten = edited(old, reward);
+    TempFolder there;
+    const std::map<std::string, const TempFolder*> folders = {{"hier/", &temp}, {"dort/", &there}};
+    const auto memoryIn = [&](const Snapshot& files) {
+        return files.contains("dort/Datensammlung.txt") ? files.at("dort/Datensammlung.txt")
+                                                        : files.at("hier/Datensammlung.txt");
+    };
+    const auto withoutMemory = [](Snapshot files) {
+        if (files.contains("dort/Datensammlung.txt"))
+            files.erase("dort/Datensammlung.txt");
+        else
+            files.erase("hier/Datensammlung.txt");
+        return files;
+    };
+    std::map<std::string, Edit> steps = edits;
+    steps["start-up"] = [](MemoryFile& memory) { return memory.setUp() <= 0; };
+
+    for (const StartingState& state : startingStates(old, rewritten)) {
+        const auto start = [&] {
+            for (const TempFolder* folder : {&temp, &there}) {
+                for (const std::string& name : folder->names())
+                    std::filesystem::remove(folder->path() / name);
+            }
+            state.make(temp, there);
+            return snapshotOf(folders);
+        };
+        // The next start.
+        const auto access = [&] {
+            WorkingFolder folder(temp.path());
+            auto memory = memoryOn(folder);
+            memory.setUp();
+            return folder.takeMessages();
+        };
+        start();
+        access();
+        const Snapshot settled = snapshotOf(folders);
+        const std::vector<std::string> restingNotices = access().notices;
+
+        for (const auto& [name, edit] : steps) {
+            start();
+            bool healthyDone = false;
+            {
+                WorkingFolder folder(temp.path());
+                auto memory = memoryOn(folder);
+                healthyDone = edit(memory);
+            }
+            access();
+            const Snapshot healthy = snapshotOf(folders);
+            ASSERT_EQ(withoutMemory(healthy), withoutMemory(settled)) << state.name << ", " << name;
+
+            for (long faultAt = 1;; ++faultAt) {
+                SCOPED_TRACE(state.name + ", " + name + " failing at call " +
+                             std::to_string(faultAt));
+                const Snapshot before = start();
+                FaultyFileSystem failing(faultAt, FaultyFileSystem::Fault::Fail);
+                WorkingFolder folder(temp.path(), failing);
+                auto memory = memoryOn(folder);
+                const bool done = edit(memory);
+                const Messages told = folder.takeMessages();
+                if (!failing.struck()) {
+                    EXPECT_EQ(done, healthyDone);
+                    EXPECT_TRUE(told.problems.empty());
+                    break;
+                }
+                EXPECT_FALSE(told.problems.empty()) << "the player is told";
+                if (told.filesUnchanged) {
+                    EXPECT_EQ(snapshotOf(folders), before) << "as the message says";
+                }
+                const Messages next = access();
+                EXPECT_TRUE(next.problems.empty()) << next.problems[0];
+                const Snapshot after = snapshotOf(folders);
+                EXPECT_EQ(withoutMemory(after), withoutMemory(settled)) << "nothing lost";
+                const std::string found = memoryIn(after);
+                EXPECT_TRUE(found == memoryIn(settled) || found == memoryIn(healthy)) << found;
+                const Messages resting = access();
+                EXPECT_TRUE(resting.problems.empty());
+                EXPECT_EQ(resting.notices, restingNotices);
+            }
+        }
+    }
+}
+
+// The log and the record files only grow: a failed append takes back what it wrote, or says that
+// the file changed.
+TEST_F(CrashTest, EveryFailingCallOfAnAppendIsToldTruly) {
+    for (const bool exists : {true, false}) {
+        for (long faultAt = 1;; ++faultAt) {
+            SCOPED_TRACE((exists ? "an existing log" : "a new log") + std::string(", failing at ") +
+                         std::to_string(faultAt));
+            std::filesystem::remove(temp.path() / "Quarlik.log");
+            if (exists) temp.write("Quarlik.log", "Start\r\n");
+            const std::string before = temp.read("Quarlik.log");
+            FaultyFileSystem failing(faultAt, FaultyFileSystem::Fault::Fail);
+            WorkingFolder folder(temp.path(), failing);
+            const bool done = folder.append("Quarlik.log", "Ende\r\n");
+            const Messages told = folder.takeMessages();
+            if (!failing.struck()) {
+                EXPECT_TRUE(done);
+                EXPECT_EQ(temp.read("Quarlik.log"), before + "Ende\r\n");
+                break;
+            }
+            EXPECT_FALSE(done);
+            EXPECT_FALSE(told.problems.empty());
+            if (told.filesUnchanged) {
+                EXPECT_EQ(temp.has("Quarlik.log"), exists) << "as the message says";
+                EXPECT_EQ(temp.read("Quarlik.log"), before) << "as the message says";
+            }
+            EXPECT_TRUE(temp.read("Quarlik.log").starts_with(before));
+        }
+    }
+}
+
 // Killed at each changing call in turn, also while it puts right what an earlier kill left.
 TEST_F(CrashTest, AKillAtAnyCallOfARewriteLosesNothing) {
     const GeneratedMemory generated(20);

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 
+#include "FaultyFileSystem.h"
 #include "FixedClock.h"
 #include "TempFolder.h"
 #include "memory/MemoryEdits.h"
@@ -199,6 +201,22 @@ TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
         {"new content renamed to the memory", rewritten, old, {}, rewritten},
         {"only the backup", {}, old, {}, old},
         {"older version: cut in a copied line", header + line('a', 1) + "-bb", old, {}, old},
+        // A power loss may leave the unwritten end of a file reading as zeros.
+        {"new content written in part, its tail zeros",
+         old,
+         {},
+         rewritten.substr(0, 130) + std::string(300, '\0'),
+         old},
+        {"new content cut after a line end, its tail zeros",
+         old,
+         {},
+         rewritten.substr(0, header.size()) + std::string(70'000, '\0'),
+         old},
+        {"older version: cut in a copied line, its tail zeros",
+         header + line('a', 1) + "-bb" + std::string(40, '\0'),
+         old,
+         {},
+         old},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
@@ -228,9 +246,36 @@ TEST_F(MemoryFileTest, AMemoryMadeInPartBesideItsBackupIsKeptAsideAndTheBackupRe
         dataLines();
         EXPECT_EQ(content(), old);
         EXPECT_EQ(temp.read(keptName), part);
-        EXPECT_EQ(messages().notices.size(), 1u);
+        const Messages told = messages();
+        ASSERT_EQ(told.notices.size(), 1u);
+        EXPECT_EQ(told.notices[0].find("nicht aus einem unterbrochenen"), std::string::npos)
+            << "it is what an interrupted rewrite left: " << told.notices[0];
         std::filesystem::remove(temp.path() / keptName);
     }
+}
+
+// Recovery that took away a memory made in part and then could not give the backup its name
+// says where the memory is now, and does not call the folder unchanged.
+TEST_F(MemoryFileTest, ABackupThatCannotBeRestoredIsToldWhereTheMemoryLies) {
+    const std::string old = header + line('a', 1) + line('b', 2);
+    temp.write("Datensammlung.txt", header + line('a', 1) + "-bb");
+    temp.write("Datensammlung.bak", old);
+    FaultyFileSystem failing(2, FaultyFileSystem::Fault::Fail);  // the rename after the delete
+    WorkingFolder failingFolder(temp.path(), failing);
+    MemoryFile failingMemory(failingFolder, clock, [] { return header; });
+    EXPECT_EQ(failingMemory.setUp(), 1) << "played with the backup";
+    EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.bak"});
+    const Messages told = failingFolder.takeMessages();
+    EXPECT_FALSE(told.filesUnchanged);
+    ASSERT_EQ(told.problems.size(), 1u);
+    EXPECT_NE(told.problems[0].find("\"Datensammlung.bak\""), std::string::npos);
+    EXPECT_NE(told.problems[0].find("beim nächsten Zugriff als \"Datensammlung.txt\" zurückgeholt"),
+              std::string::npos)
+        << told.problems[0];
+
+    EXPECT_EQ(dataLines().size(), 2u);
+    EXPECT_EQ(content(), old);
+    EXPECT_TRUE(messages().empty());
 }
 
 // A file beside the memory that no rewrite explains may be the player's own copy: it is kept.
@@ -384,6 +429,212 @@ TEST_F(MemoryFileTest, ANonPlainFileInTheMemorysPlaceIsLeftAloneAndTold) {
         const Messages told = messages();
         EXPECT_EQ(told.notices.size(), 1u);
         EXPECT_TRUE(told.problems.empty());
+    }
+}
+
+// A folder the player may read but not change: nothing in it can be created, renamed or deleted.
+class ReadOnlyFolderSystem final : public FileSystem {
+public:
+    explicit ReadOnlyFolderSystem(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    FileError open(const std::filesystem::path& path, OpenMode mode, FileHandle& opened) override {
+        const bool creates = mode == OpenMode::Create || mode == OpenMode::CreateToAppend;
+        return creates && inFolder(path) ? FileError::NoPermission
+                                         : FileSystem::open(path, mode, opened);
+    }
+    FileError renameNoReplace(const std::filesystem::path& from,
+                              const std::filesystem::path& to) override {
+        return inFolder(from) || inFolder(to) ? FileError::NoPermission
+                                              : FileSystem::renameNoReplace(from, to);
+    }
+    FileError remove(const std::filesystem::path& path) override {
+        return inFolder(path) ? FileError::NoPermission : FileSystem::remove(path);
+    }
+    bool mayChangeNamesIn(const std::filesystem::path& folder) override {
+        return folder != folder_ && FileSystem::mayChangeNamesIn(folder);
+    }
+
+private:
+    bool inFolder(const std::filesystem::path& path) const { return path.parent_path() == folder_; }
+    std::filesystem::path folder_;
+};
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> filesOf(const TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : folder.names()) files[name] = folder.read(name);
+    return files;
+}
+
+std::string joined(const std::vector<std::string>& notices) {
+    std::string text;
+    for (const std::string& notice : notices) text += notice + "\n";
+    return text;
+}
+
+// Where no name can change, what a cut-off rewrite left cannot be put right: the game plays with
+// the memory where it lies now, changes no file, and says which files stay as they are.
+TEST_F(MemoryFileTest, InAReadOnlyFolderTheMemoryIsReadWhereverItLies) {
+    const std::string old = header + line('a', -3) + line('b', 2);
+    const std::string rewritten = header + line('a', -4) + line('b', 2) + line('c', 1);
+    const struct {
+        const char* state;
+        std::optional<std::string> memory, backup, unfinished;
+        std::string read;
+        double lowest;
+        std::vector<std::string> leftAlone;  // the files beside the one read, left as they are
+    } cases[] = {
+        {"a cut-off rewrite beside the memory",
+         old,
+         {},
+         rewritten.substr(0, 130),
+         old,
+         -3,
+         {"Datensammlung.tmp"}},
+        {"between the renames", {}, old, rewritten, old, -3, {"Datensammlung.tmp"}},
+        {"only the backup", {}, old, {}, old, -3, {}},
+        {"the new memory beside its backup",
+         rewritten,
+         old,
+         {},
+         rewritten,
+         -4,
+         {"Datensammlung.bak"}},
+        {"older version: a memory made in part",
+         header + line('a', -5),
+         old,
+         {},
+         old,
+         -3,
+         {"Datensammlung.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        TempFolder place;
+        for (const auto& [name, text] : {std::pair{"Datensammlung.txt", c.memory},
+                                         {"Datensammlung.bak", c.backup},
+                                         {"Datensammlung.tmp", c.unfinished}}) {
+            if (text) place.write(name, *text);
+        }
+        const auto before = filesOf(place);
+        ReadOnlyFolderSystem readOnly(place.path());
+        WorkingFolder readOnlyFolder(place.path(), readOnly);
+        MemoryFile readOnlyMemory(readOnlyFolder, clock, [] { return header; });
+
+        EXPECT_EQ(readOnlyMemory.setUp(), c.lowest);
+        std::string seen = header;
+        readOnlyMemory.forEachDataLine(
+            [&seen](MemoryLine data) { seen += std::string(data.text) + "\r\n"; });
+        EXPECT_EQ(seen, c.read);
+        GoodMoveReward edit(std::string(42, 'a'));
+        EXPECT_FALSE(readOnlyMemory.rewrite(edit));
+        EXPECT_EQ(filesOf(place), before);
+
+        const Messages told = readOnlyFolder.takeMessages();
+        EXPECT_TRUE(told.problems.empty()) << joined(told.problems);
+        const std::string notices = joined(told.notices);
+        EXPECT_NE(notices.find("nichts dazu"), std::string::npos) << notices;
+        for (const std::string& name : c.leftAlone) {
+            EXPECT_NE(notices.find("\"" + name + "\" im Ordner \"" + place.path().string() +
+                                   "\" bleibt unberührt"),
+                      std::string::npos)
+                << name << " in: " << notices;
+        }
+        const bool fromBackup = !c.memory || c.read != *c.memory;
+        EXPECT_EQ(
+            notices.find("spielt mit dem Gedächtnis in \"Datensammlung.bak\"") != std::string::npos,
+            fromBackup)
+            << notices;
+    }
+}
+
+// A folder, a link or a pipe under a companion's name would stop every rewrite. It is kept under
+// a new name as it is, the player is told which name it had, and the game goes on learning.
+TEST_F(MemoryFileTest, ACompanionThatIsNoPlainFileIsKeptAsideAndLearningGoesOn) {
+    TempFolder elsewhere;
+    elsewhere.write("Kopie.txt", header + line('z', 1));
+    const struct {
+        const char* what;
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"a folder as the unfinished file", "Datensammlung.tmp",
+         [](const std::filesystem::path& at) {
+             std::filesystem::create_directory(at);
+             std::ofstream(at / "darin.txt") << "Inhalt";
+         }},
+        {"a link as the unfinished file", "Datensammlung.tmp",
+         [&](const std::filesystem::path& at) {
+             std::filesystem::create_symlink(elsewhere.path() / "Kopie.txt", at);
+         }},
+        {"a link as the backup", "Datensammlung.bak",
+         [&](const std::filesystem::path& at) {
+             std::filesystem::create_symlink(elsewhere.path() / "Kopie.txt", at);
+         }},
+        {"a link into nowhere as the backup", "Datensammlung.bak",
+         [&](const std::filesystem::path& at) {
+             std::filesystem::create_symlink(elsewhere.path() / "fehlt.txt", at);
+         }},
+        {"a pipe as the backup", "Datensammlung.bak",
+         [](const std::filesystem::path& at) { ::mkfifo(at.c_str(), 0644); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& name : temp.names())
+            std::filesystem::remove_all(temp.path() / name);
+        temp.write("Datensammlung.txt", header + line('a', 1));
+        const auto odd = temp.path() / c.name;
+        c.make(odd);
+        const auto kind = std::filesystem::symlink_status(odd).type();
+
+        ASSERT_TRUE(reward('a'));
+        EXPECT_EQ(content(), header + line('a', 4));
+        EXPECT_EQ(temp.names(), (std::vector<std::string>{keptName, "Datensammlung.txt"}));
+        EXPECT_EQ(std::filesystem::symlink_status(temp.path() / keptName).type(), kind);
+        EXPECT_EQ(elsewhere.read("Kopie.txt"), header + line('z', 1));
+        const Messages told = messages();
+        EXPECT_TRUE(told.problems.empty()) << joined(told.problems);
+        ASSERT_EQ(told.notices.size(), 1u);
+        EXPECT_NE(told.notices[0].find(std::string("\"") + c.name + "\""), std::string::npos)
+            << told.notices[0];
+        EXPECT_NE(told.notices[0].find(keptName), std::string::npos) << told.notices[0];
+
+        ASSERT_TRUE(reward('a'));
+        EXPECT_TRUE(messages().empty());
+    }
+    EXPECT_EQ(filesOf(elsewhere),
+              (std::map<std::string, std::string>{{"Kopie.txt", header + line('z', 1)}}));
+}
+
+// The player is told where the game reads and learns as it is after recovery, in one voice.
+TEST_F(MemoryFileTest, ALinkedMemoryIsToldAsItIsFound) {
+    TempFolder elsewhere;
+    const std::string old = header + line('a', 1);
+    std::filesystem::create_symlink(elsewhere.path() / "Datensammlung.txt",
+                                    temp.path() / "Datensammlung.txt");
+    elsewhere.write("Datensammlung.bak", old);
+    elsewhere.write("Datensammlung.tmp", header + line('a', 4));
+    EXPECT_EQ(memory.setUp(), 1);
+    EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"Datensammlung.txt"});
+    const Messages told = messages();
+    ASSERT_EQ(told.notices.size(), 1u) << joined(told.notices);
+    EXPECT_NE(told.notices[0].find("liest und lernt in dieser Datei"), std::string::npos);
+
+    for (const bool exists : {true, false}) {
+        SCOPED_TRACE(exists ? "a memory in a read-only folder" : "none in a read-only folder");
+        if (!exists) std::filesystem::remove(elsewhere.path() / "Datensammlung.txt");
+        ReadOnlyFolderSystem readOnly(elsewhere.path());
+        WorkingFolder linkingFolder(temp.path(), readOnly);
+        MemoryFile linked(linkingFolder, clock, [] { return header; });
+        EXPECT_EQ(linked.setUp(), exists ? 1 : 0);
+        const Messages linkTold = linkingFolder.takeMessages();
+        EXPECT_TRUE(linkTold.problems.empty()) << joined(linkTold.problems);
+        ASSERT_EQ(linkTold.notices.size(), 1u) << joined(linkTold.notices);
+        const std::string& notice = linkTold.notices[0];
+        EXPECT_NE(notice.find("nichts dazu"), std::string::npos) << notice;
+        EXPECT_EQ(notice.find("liest und lernt"), std::string::npos) << notice;
+        EXPECT_EQ(notice.find("legt sein Gedächtnis dort an"), std::string::npos) << notice;
+        EXPECT_EQ(notice.find("spielt mit dem Gedächtnis") != std::string::npos, exists) << notice;
     }
 }
 

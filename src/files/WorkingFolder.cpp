@@ -6,10 +6,18 @@
 #include "files/FileWriter.h"
 #include "files/Windows1252.h"
 #include "platform/OpenFile.h"
+#include "platform/Paths.h"
 
 namespace steinfall {
 
 namespace {
+
+// A file's family: its folder and its name up to the first dot, so that "Datensammlung.txt",
+// ".bak", ".tmp" and ".bak.id" are one.
+std::filesystem::path familyOf(const std::filesystem::path& file) {
+    const std::string name = utf8Of(file.filename());
+    return file.parent_path() / pathOfUtf8(name.substr(0, name.find('.')));
+}
 
 std::string_view verbOf(FileAction action) {
     switch (action) {
@@ -85,6 +93,8 @@ bool WorkingFolder::append(std::string_view name, std::string_view text) {
         if (undone) aftermath = Aftermath::Changed;
     }
     const FileError closed = file.close();
+    // Once the text is in, a failing close cannot take it back: the file has changed.
+    if (!error && closed) aftermath = Aftermath::Changed;
     if (!error) error = closed;
     if (error) report(path, FileAction::Write, error, aftermath);
     return !error;
@@ -161,7 +171,15 @@ void WorkingFolder::report(const std::filesystem::path& file, FileAction action,
                           " werden (" + reasonOf(error) + ").";
     if (!detail.empty()) message += " " + std::string(detail);
     addOnce(messages_.problems, std::move(message));
-    if (aftermath == Aftermath::Changed) messages_.filesUnchanged = false;
+    failedFamilies_.insert(familyOf(file));
+    if (aftermath == Aftermath::Changed || changedFamilies_.contains(familyOf(file))) {
+        messages_.filesUnchanged = false;
+    }
+}
+
+void WorkingFolder::noteChange(const std::filesystem::path& file) {
+    changedFamilies_.insert(familyOf(file));
+    if (failedFamilies_.contains(familyOf(file))) messages_.filesUnchanged = false;
 }
 
 void WorkingFolder::tell(std::string notice) {
@@ -169,6 +187,8 @@ void WorkingFolder::tell(std::string notice) {
 }
 
 Messages WorkingFolder::takeMessages() {
+    changedFamilies_.clear();
+    failedFamilies_.clear();
     return std::exchange(messages_, {});
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,8 @@ enum class Aftermath { Unchanged, Changed };
 struct Messages {
     std::vector<std::string> notices;
     std::vector<std::string> problems;
-    // Whether every problem left its files as they were.
+    // Whether every file is as it was before: no problem changed one, and neither did the game on
+    // its own accord.
     bool filesUnchanged = true;
 
     bool empty() const { return notices.empty() && problems.empty(); }
@@ -40,8 +42,8 @@ public:
     FileSystem& fileSystem() const { return fileSystem_; }
 
     // The game's texts are UTF-8; these two write them as Windows-1252, the files' code page.
-    // Appends at the end, creating the file when it is missing. A failed append takes back what
-    // it wrote.
+    // Appends at the end, creating the file when it is missing. A failed write is taken back; a
+    // close that fails after the text is in is told as a change.
     bool append(std::string_view name, std::string_view text);
     // Writes the file anew. The new content replaces the old only once it is complete on disk.
     bool replace(std::string_view name, std::string_view text);
@@ -70,6 +72,9 @@ public:
                 Aftermath aftermath = Aftermath::Unchanged, std::string_view detail = {});
     // Notes what the game did with a file on its own accord.
     void tell(std::string notice);
+    // Notes that the game changed a file on its own accord, told or not, so that a failure with a
+    // file of its family (the memory, its backup and its new content, say) is not called unchanged.
+    void noteChange(const std::filesystem::path& file);
     // The messages gathered since the last call, each once.
     Messages takeMessages();
 
@@ -77,6 +82,9 @@ private:
     std::filesystem::path folder_;
     FileSystem& fileSystem_;
     Messages messages_;
+    // The families of the files changed and of those that failed since the last messages.
+    std::set<std::filesystem::path> changedFamilies_;
+    std::set<std::filesystem::path> failedFamilies_;
 };
 
 // How every message names a file: Die Datei "name" im Ordner "folder".

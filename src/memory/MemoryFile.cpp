@@ -36,9 +36,24 @@ constexpr std::string_view inUtf16 =
     "Sie ist in UTF-16 gespeichert, nicht in Windows-1252, und ein Umschreiben würde sie "
     "unlesbar machen. STEINFALL beginnt ein neues Gedächtnis.";
 
+// What stands under each of the memory's three names.
+std::vector<std::filesystem::file_type> kindsAt(FileSystem& fileSystem, const MemoryPlace& place) {
+    std::vector<std::filesystem::file_type> kinds;
+    for (const auto& name : {place.file, place.backup, place.unfinished}) {
+        FileStatus status;
+        kinds.push_back(fileSystem.statusAt(name, Links::Keep, status)
+                            ? std::filesystem::file_type::not_found
+                            : status.kind);
+    }
+    return kinds;
+}
+
 constexpr std::string_view notFromARewrite =
     "Sie stammt nicht aus einem unterbrochenen Speichern und kann Stellungen enthalten, die dem "
     "Gedächtnis fehlen.";
+constexpr std::string_view cutOffRewrite =
+    "Sie ist ein beim Speichern unterbrochenes Gedächtnis und kann Stellungen enthalten, die dem "
+    "wiederhergestellten Gedächtnis fehlen.";
 }  // namespace
 
 std::string memoryHeaderText(std::string_view version, std::string_view date,
@@ -110,21 +125,48 @@ bool MemoryFile::rewrite(MemoryEdit& edit) {
 }
 
 MemoryFile::Prepared MemoryFile::prepare() {
-    const MemoryLocation found = locate();
-    if (!found.place) return {std::nullopt, static_cast<bool>(found.error)};
-    if (!recover(*found.place)) return {std::nullopt, true};
-    // Recovery may have brought the memory back under its name.
-    const MemoryLocation recovered = locate();
-    return {recovered.place, static_cast<bool>(recovered.error)};
+    FileSystem& fileSystem = folder_.fileSystem();
+    const auto memory = folder_.pathOf(fileNames::memory);
+    MemoryLocation location = locateMemory(fileSystem, memory);
+    const bool settled = location.place &&
+                         fileSystem.mayChangeNamesIn(location.place->file.parent_path()) &&
+                         recover(*location.place);
+    // Recovery may have brought the memory back under its name, or stopped halfway; the notice
+    // tells what the game finds afterwards.
+    if (location.place) location = locateMemory(fileSystem, memory);
+    if (!location.notice.empty()) tellOnce(location.notice);
+    if (location.error) folder_.report(memory, FileAction::Read, location.error);
+    if (location.place && !settled) location.place = asItLies(*location.place);
+    return {location.place, static_cast<bool>(location.error)};
 }
 
-MemoryLocation MemoryFile::locate() {
-    MemoryLocation location = locateMemory(folder_.fileSystem(), folder_.pathOf(fileNames::memory));
-    if (!location.notice.empty()) tellOnce(location.notice);
-    if (location.error) {
-        folder_.report(folder_.pathOf(fileNames::memory), FileAction::Read, location.error);
+// What recovery could not put right is read as it lies, and nothing is rewritten: the memory
+// under its name, or the backup when a rewrite was cut off before a new memory was whole.
+MemoryPlace MemoryFile::asItLies(MemoryPlace place) {
+    FileSystem& fileSystem = folder_.fileSystem();
+    std::vector<std::filesystem::path> leftAlone;
+    for (const auto& name : {place.file, place.backup, place.unfinished}) {
+        if (isPlainFile(fileSystem, name)) leftAlone.push_back(name);
     }
-    return location;
+    const bool hasBackup = isPlainFile(fileSystem, place.backup);
+    const auto comparison =
+        place.exists && hasBackup ? compare(place.file, place.backup) : std::nullopt;
+    const bool inBackup =
+        hasBackup &&
+        (!place.exists || (comparison && comparison->relation == RewriteRelation::Unfinished));
+    if (inBackup) {
+        tellOnce("STEINFALL spielt mit dem Gedächtnis in \"" + utf8Of(place.backup.filename()) +
+                 "\", dem Stand vor einem unterbrochenen Speichern.");
+        place.file = place.backup;
+        place.exists = true;
+    }
+    for (const auto& name : leftAlone) {
+        if (name != place.file) {
+            tellOnce(fileInFolder(name) + " bleibt unberührt, solange STEINFALL nichts dazulernt.");
+        }
+    }
+    place.readOnly = true;
+    return place;
 }
 
 // A rewrite writes the new content as the unfinished file, renames the memory to the backup,
@@ -132,6 +174,15 @@ MemoryLocation MemoryFile::locate() {
 // steps it leaves one of these: an unfinished file beside the old memory; a backup and a
 // finished new file without memory; or the new memory beside its backup.
 bool MemoryFile::recover(const MemoryPlace& place) {
+    const auto before = kindsAt(folder_.fileSystem(), place);
+    const bool settled = settle(place);
+    // What recovery did before a failure stopped it is a change all the same.
+    if (kindsAt(folder_.fileSystem(), place) != before) folder_.noteChange(place.file);
+    return settled;
+}
+
+bool MemoryFile::settle(const MemoryPlace& place) {
+    if (!moveOddCompanionsAside(place)) return false;
     const bool hasBackup = isPlainFile(folder_.fileSystem(), place.backup);
     const bool hasUnfinished = isPlainFile(folder_.fileSystem(), place.unfinished);
     if (!hasBackup && !hasUnfinished) return true;
@@ -152,15 +203,46 @@ bool MemoryFile::settleBackup(const MemoryPlace& place) {
         case RewriteRelation::Unfinished:
             // Only an older version wrote the new memory in place. Its half-made memory is kept
             // aside, in case it was the player's own, and the backup is the memory again.
-            if (comparison->newerDiffers ? !keepAside(place.file, notFromARewrite)
+            if (comparison->newerDiffers ? !keepAside(place.file, cutOffRewrite)
                                          : !folder_.remove(place.file)) {
                 return false;
             }
-            return folder_.renameNoReplace(place.backup, place.file);
+            return restoreBackup(place);
         case RewriteRelation::Unrelated:
             break;
     }
     return dropOrKeep(place.backup);
+}
+
+// Once the half-made memory is gone, only the backup holds the memory until it has its name.
+bool MemoryFile::restoreBackup(const MemoryPlace& place) {
+    const FileError error = folder_.fileSystem().renameNoReplace(place.backup, place.file);
+    if (error) {
+        folder_.report(place.backup, FileAction::Rename, error, Aftermath::Changed,
+                       "Das Gedächtnis liegt in ihr und wird beim nächsten Zugriff als \"" +
+                           utf8Of(place.file.filename()) + "\" zurückgeholt.");
+    }
+    return !error;
+}
+
+// A folder, link or pipe under a companion's name would stop every rewrite. It is moved aside as
+// it is; whatever it holds or leads to stays untouched.
+bool MemoryFile::moveOddCompanionsAside(const MemoryPlace& place) {
+    for (const auto& companion : {place.backup, place.unfinished}) {
+        FileStatus status;
+        if (folder_.fileSystem().statusAt(companion, Links::Keep, status) ||
+            status.kind == std::filesystem::file_type::regular) {
+            continue;
+        }
+        const auto newName = moveAside(companion);
+        if (!newName) return false;
+        folder_.tell("STEINFALL braucht den Namen \"" + utf8Of(companion.filename()) +
+                     "\" im Ordner \"" + utf8Of(companion.parent_path()) +
+                     "\" beim Speichern, doch dort stand " + std::string(kindOf(status.kind)) +
+                     ". Was dort stand, heißt jetzt \"" + *newName +
+                     "\" und ist sonst unverändert.");
+    }
+    return true;
 }
 
 bool MemoryFile::settleUnfinished(const MemoryPlace& place) {
@@ -200,6 +282,17 @@ bool MemoryFile::dropOrKeep(const std::filesystem::path& file) {
 }
 
 bool MemoryFile::keepAside(const std::filesystem::path& file, std::string_view reason) {
+    const auto newName = moveAside(file);
+    if (newName) {
+        folder_.tell(fileInFolder(file) + " wurde als \"" + *newName + "\" aufbewahrt. " +
+                     std::string(reason));
+    }
+    return newName.has_value();
+}
+
+// Gives a file a new name beside the old one, never taking another file's; the new name, or
+// nothing when it failed, which is reported.
+std::optional<std::string> MemoryFile::moveAside(const std::filesystem::path& file) {
     const std::string stamp = stampOf(clock_.now());
     std::string stem = utf8Of(file.stem());
     if (const auto dot = stem.find('.'); dot != std::string::npos) stem.resize(dot);
@@ -209,14 +302,13 @@ bool MemoryFile::keepAside(const std::filesystem::path& file, std::string_view r
             stem + "-" + stamp + (attempt > 1 ? "-" + std::to_string(attempt) : "") + ".bak";
         error = folder_.fileSystem().renameNoReplace(file, file.parent_path() / pathOfUtf8(name));
         if (!error) {
-            folder_.tell(fileInFolder(file) + " wurde als \"" + name + "\" aufbewahrt. " +
-                         std::string(reason));
-            return true;
+            folder_.noteChange(file);
+            return name;
         }
         if (error.kind != FileError::Exists) break;
     }
     folder_.report(file, FileAction::Rename, error);
-    return false;
+    return std::nullopt;
 }
 
 // A rewrite copies lines as bytes, which would tear UTF-16 characters apart.
@@ -292,6 +384,7 @@ bool MemoryFile::install(const MemoryPlace& place, const Content& content) {
         }
     }
     out.keep();
+    folder_.noteChange(place.file);
     if (!folder_.syncFolderOf(place.file, Aftermath::Changed)) return false;
     if (!replacing) return true;
     if (const FileError error = fileSystem.remove(place.backup)) {

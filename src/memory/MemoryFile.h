@@ -62,16 +62,21 @@ private:
         bool failed = false;
     };
     // Finds the memory, tells the player once what is odd about it, and finishes or undoes a
-    // rewrite that was cut off. No place when the memory cannot be used.
+    // rewrite that was cut off. When that fails, or no name may change, the memory is read as it
+    // lies and not rewritten.
     Prepared prepare();
-    MemoryLocation locate();
+    MemoryPlace asItLies(MemoryPlace place);
     bool recover(const MemoryPlace& place);
+    bool settle(const MemoryPlace& place);
+    bool moveOddCompanionsAside(const MemoryPlace& place);
     bool settleBackup(const MemoryPlace& place);
+    bool restoreBackup(const MemoryPlace& place);
     bool settleUnfinished(const MemoryPlace& place);
     std::optional<RewriteComparison> compare(const std::filesystem::path& newer,
                                              const std::filesystem::path& older);
     bool dropOrKeep(const std::filesystem::path& file);
     bool keepAside(const std::filesystem::path& file, std::string_view reason);
+    std::optional<std::string> moveAside(const std::filesystem::path& file);
 
     bool isUtf16(const MemoryPlace& place);
     bool ensureHeader(const MemoryPlace& place);

@@ -14,10 +14,14 @@ std::string quoted(const std::filesystem::path& path) {
     return "\"" + utf8Of(path) + "\"";
 }
 
+}  // namespace
+
 std::string_view kindOf(file_type kind) {
     switch (kind) {
         case file_type::directory:
             return "ein Ordner";
+        case file_type::symlink:
+            return "eine Verknüpfung";
         case file_type::fifo:
             return "eine benannte Pipe";
         case file_type::socket:
@@ -29,6 +33,8 @@ std::string_view kindOf(file_type kind) {
             return "keine gewöhnliche Datei";
     }
 }
+
+namespace {
 
 // A companion keeps the memory's stem, unless that would give the memory's own name.
 std::filesystem::path companion(const std::filesystem::path& file, std::string_view extension) {
@@ -43,7 +49,9 @@ class MemorySearch {
 public:
     explicit MemorySearch(FileSystem& fileSystem) : fileSystem_(fileSystem) {}
 
-    MemoryLocation placeAt(const std::filesystem::path& file, bool exists, std::string notice);
+    // linkTo, when the memory is reached through a link: what the notice says of the link.
+    MemoryLocation placeAt(const std::filesystem::path& file, bool exists,
+                           const std::string& linkTo);
     MemoryLocation followLink(const std::filesystem::path& link);
 
 private:
@@ -57,20 +65,25 @@ private:
 };
 
 MemoryLocation MemorySearch::placeAt(const std::filesystem::path& file, bool exists,
-                                     std::string notice) {
+                                     const std::string& linkTo) {
     MemoryPlace place{file, companion(file, ".bak"), companion(file, ".tmp"), exists, false};
+    const std::string toLink = linkTo.empty() ? "" : linkTo + ". ";
+    std::string notice;
     FileStatus status;
     if (exists && !fileSystem_.statusAt(file, Links::Follow, status) && !writable(file, status)) {
         place.readOnly = true;
-        notice += (notice.empty() ? "" : " ") + fileInFolder(file) +
-                  " ist schreibgeschützt: STEINFALL spielt mit diesem Gedächtnis, lernt aber "
-                  "nichts dazu, solange das so bleibt.";
+        notice = toLink + fileInFolder(file) +
+                 " ist schreibgeschützt: STEINFALL spielt mit diesem Gedächtnis, lernt aber "
+                 "nichts dazu, solange das so bleibt.";
     } else if (!fileSystem_.mayChangeNamesIn(file.parent_path())) {
         place.readOnly = true;
-        notice += (notice.empty() ? "" : " ") + std::string("Der Ordner ") +
-                  quoted(file.parent_path()) +
-                  " ist schreibgeschützt: STEINFALL spielt mit dem Gedächtnis darin, lernt aber "
-                  "nichts dazu, solange das so bleibt.";
+        notice = toLink + "Der Ordner " + quoted(file.parent_path()) + " ist schreibgeschützt: " +
+                 (exists ? "STEINFALL spielt mit dem Gedächtnis darin, lernt aber"
+                         : "STEINFALL legt darin kein Gedächtnis an und lernt") +
+                 " nichts dazu, solange das so bleibt.";
+    } else if (!linkTo.empty()) {
+        notice = linkTo + (exists ? ": STEINFALL liest und lernt in dieser Datei."
+                                  : ": STEINFALL legt sein Gedächtnis dort an.");
     }
     return {place, std::move(notice), {}};
 }
@@ -96,8 +109,7 @@ MemoryLocation MemorySearch::followLink(const std::filesystem::path& link) {
             return unusable(isLink + quoted(target) + ", und dort steht " +
                             std::string(kindOf(status.kind)) + ".");
         }
-        return placeAt(target, true,
-                       isLink + quoted(target) + ": STEINFALL liest und lernt in dieser Datei.");
+        return placeAt(target, true, isLink + quoted(target));
     }
     std::filesystem::path pointsTo;
     if (const FileError error = fileSystem_.linkTarget(link, pointsTo)) {
@@ -112,8 +124,7 @@ MemoryLocation MemorySearch::followLink(const std::filesystem::path& link) {
         return unusable(isLink + quoted(pointsTo) + ", die ins Leere führt.");
     }
     const auto newFile = folder / pointsTo.filename();
-    return placeAt(newFile, false,
-                   isLink + quoted(newFile) + ": STEINFALL legt sein Gedächtnis dort an.");
+    return placeAt(newFile, false, isLink + quoted(newFile));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/FileSystem.h"
 
@@ -29,6 +30,9 @@ struct MemoryLocation {
     std::string notice;
     FileError error;
 };
+
+// How a notice names what stands at a name: "ein Ordner", "eine Verknüpfung", ...
+std::string_view kindOf(std::filesystem::file_type kind);
 
 MemoryLocation locateMemory(FileSystem& fileSystem, const std::filesystem::path& memoryInFolder);
 

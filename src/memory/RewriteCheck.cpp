@@ -17,13 +17,19 @@ constexpr std::size_t positionEnd = 1 + MemoryLine::positionLength;
 struct WholeLine {
     std::string_view start;
     bool ended = false;
-    // Where in the start a run of zero bytes begins that lasts to the end of the file, as the part
-    // of a file that a power loss left unwritten may read; npos when there is none.
-    std::size_t zerosFrom = std::string_view::npos;
 };
 
-bool onlyZeros(std::string_view bytes) {
-    return bytes.find_first_not_of('\0') == std::string_view::npos;
+// A power loss may leave the end of a file that was never written reading as zeros: the last
+// line loses them, and is no line at all when nothing else of it was written.
+std::optional<WholeLine> withoutUnwrittenTail(WholeLine line) {
+    if (line.ended) return line;
+    line.start = line.start.substr(0, line.start.find_last_not_of('\0') + 1);
+    if (line.start.empty()) return std::nullopt;
+    return line;
+}
+
+bool allZeros(std::string_view piece) {
+    return piece.find_first_not_of('\0') == std::string_view::npos;
 }
 
 // Most lines come in one piece; the start of a longer one is kept in `kept` while the rest of it
@@ -31,15 +37,12 @@ bool onlyZeros(std::string_view bytes) {
 std::optional<WholeLine> nextLine(LineReader& reader, std::string& kept) {
     std::string_view piece;
     if (!reader.next(piece)) return std::nullopt;
-    const std::size_t zeros = piece.find('\0');
-    bool zerosToTheEnd = zeros != std::string_view::npos && onlyZeros(piece.substr(zeros));
-    if (!reader.lineComplete()) {
-        kept = piece;
-        while (reader.nextPiece(piece)) zerosToTheEnd = zerosToTheEnd && onlyZeros(piece);
-        piece = kept;
-    }
-    const bool ended = reader.lineEnded();
-    return WholeLine{piece, ended, zerosToTheEnd && !ended ? zeros : std::string_view::npos};
+    if (reader.lineComplete()) return withoutUnwrittenTail({piece, reader.lineEnded()});
+    kept = piece;
+    bool restZeros = true;
+    while (reader.nextPiece(piece)) restZeros = restZeros && allZeros(piece);
+    const WholeLine line{kept, reader.lineEnded()};
+    return restZeros ? withoutUnwrittenTail(line) : line;
 }
 
 // A data line keeps its first character and position through a rewrite; a line too short to
@@ -75,9 +78,7 @@ std::optional<RewriteComparison> compareRewrite(LineReader& newer, LineReader& o
     };
     for (int number = 1;; ++number) {
         const auto oldLine = nextLine(older, keptOld);
-        auto newLine = nextLine(newer, keptNew);
-        // A rewrite cut off by a power loss: it stops where its unwritten end reads as zeros.
-        if (newLine) newLine->start = newLine->start.substr(0, newLine->zerosFrom);
+        const auto newLine = nextLine(newer, keptNew);
         if (older.error() && !older.missing()) return std::nullopt;
         if (newer.error()) return std::nullopt;
         if (!newLine) {

@@ -10,9 +10,8 @@ namespace steinfall {
 enum class RewriteRelation {
     // It is the other file rewritten once by the game, complete.
     Finished,
-    // It agrees with such a rewrite as far as it goes, but stops early, its last line lacks its
-    // line end, or its end reads as zeros, as a power loss may leave it: a rewrite that was cut
-    // off.
+    // It agrees with such a rewrite as far as it goes, but stops early or its last line lacks its
+    // line end, perhaps followed by zeros where nothing was written: a rewrite that was cut off.
     Unfinished,
     // Anything else, such as a copy the player made.
     Unrelated,
