@@ -24,13 +24,6 @@ const std::vector<std::string> startUpFiles = {
     "Anleitung.txt", "LetztesSpiel.log", "Testbilder.txt",    "Neuerungen.txt",
 };
 
-// The lock comes first, before any file is written.
-std::vector<std::string> lockAndStartUpFiles() {
-    std::vector<std::string> files = {"Quarlik.lock"};
-    files.insert(files.end(), startUpFiles.begin(), startUpFiles.end());
-    return files;
-}
-
 // A position from its pieces.
 std::string position(std::initializer_list<std::pair<int, char>> pieces) {
     std::string text(42, 'o');
@@ -47,7 +40,7 @@ TEST_F(SessionTest, FirstStartInAnEmptyFolderWritesEveryFileInOrder) {
     random.numbers = {ScriptedRandom::humanBegins};
     Session& run = start();
 
-    EXPECT_EQ(watch.appeared(), lockAndStartUpFiles());
+    EXPECT_EQ(watch.appeared(), startUpFiles);
     for (const std::string& name : startUpFiles) expectSameFile(folder, "first_start", name);
     EXPECT_EQ(random.seeds, std::vector<std::uint32_t>{9 * 3600 + 7 * 60 + 5});
 
@@ -162,7 +155,7 @@ TEST_F(SessionTest, AComputedOpeningMoveAtTheFirstStartNeedsNoFiles) {
     random.numbers = {ScriptedRandom::computerBegins, ScriptedRandom::forColumn(2)};
     Session& run = start();
 
-    EXPECT_EQ(watch.appeared(), lockAndStartUpFiles());
+    EXPECT_EQ(watch.appeared(), startUpFiles);
     EXPECT_EQ(run.state().Runde, 1);
     EXPECT_EQ(run.state().Stellung[0], position({{1, 'C'}})) << "from column 2, column 1 is last";
     EXPECT_EQ(run.state().Dran, Side::Mensch);
@@ -207,16 +200,25 @@ std::map<std::string, std::string> filesOf(const TempFolder& folder) {
     return files;
 }
 
+// Whatever the player deletes while the first game runs.
 TEST_F(SessionTest, ASecondGameInTheSameFolderEndsWithoutChangingAFile) {
     random.numbers = {ScriptedRandom::humanBegins};
     Session& first = start();
-    const auto before = filesOf(folder);
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "every file deleted" : "every file there");
+        if (deleted) {
+            for (const std::string& name : folder.names()) {
+                std::filesystem::remove(folder.path() / name);
+            }
+        }
+        const auto before = filesOf(folder);
 
-    Session& second = start();
-    EXPECT_TRUE(second.window.ended());
-    ASSERT_EQ(second.window.errors().size(), 1u);
-    EXPECT_NE(second.window.errors()[0].find(folder.path().string()), std::string::npos);
-    EXPECT_EQ(filesOf(folder), before);
+        Session& second = start();
+        EXPECT_TRUE(second.window.ended());
+        ASSERT_EQ(second.window.errors().size(), 1u);
+        EXPECT_NE(second.window.errors()[0].find(folder.path().string()), std::string::npos);
+        EXPECT_EQ(filesOf(folder), before);
+    }
 
     first.dropInto(3);
     EXPECT_EQ(first.state().Runde, 1) << "the first plays on";
@@ -226,24 +228,19 @@ TEST_F(SessionTest, ASecondGameInTheSameFolderEndsWithoutChangingAFile) {
     EXPECT_FALSE(start().window.ended()) << "once the first has ended, the next one starts";
 }
 
-// Opening the lock file and taking its lock are calls like any other: when either fails, the
-// player learns why, and the game ends before it writes a file.
+// Locking the folder is a call like any other: when it fails, the player learns why, and the
+// game ends before it writes a file.
 TEST_F(SessionTest, ALockThatCannotBeTakenIsToldAndEndsTheGame) {
-    for (const long faultAt : {1, 2}) {
-        SCOPED_TRACE(faultAt == 1 ? "opening the lock file" : "taking the lock");
-        FaultyFileSystem failing(faultAt, FaultyFileSystem::Fault::Fail);
-        RecordingWindow window;
-        Form1 form(window, clock, random, folder.path(), failing);
-        form.startUp();
-        EXPECT_TRUE(window.ended());
-        ASSERT_EQ(window.errors().size(), 1u);
-        EXPECT_NE(window.errors()[0].find("Die Datei \"Quarlik.lock\" im Ordner \"" +
-                                          folder.path().string() +
-                                          "\" konnte nicht geschrieben werden (Lese- oder "
-                                          "Schreibfehler des Datenträgers)."),
-                  std::string::npos);
-        for (const std::string& name : folder.names()) EXPECT_EQ(name, "Quarlik.lock");
-    }
+    FaultyFileSystem failing(1, FaultyFileSystem::Fault::Fail);
+    RecordingWindow window;
+    Form1 form(window, clock, random, folder.path(), failing);
+    form.startUp();
+    EXPECT_TRUE(window.ended());
+    EXPECT_EQ(window.errors(), std::vector<std::string>{
+                                   "STEINFALL kann seinen Ordner \"" + folder.path().string() +
+                                   "\" nicht für sich sperren (Lese- oder Schreibfehler des "
+                                   "Datenträgers) und wird beendet, ohne eine Datei zu ändern."});
+    EXPECT_TRUE(folder.names().empty());
 }
 
 // The system lets go of the lock when the process holding it dies, however it dies.
@@ -253,7 +250,7 @@ TEST_F(SessionTest, AKilledGameLeavesTheFolderFree) {
     const pid_t holder = fork();
     if (holder == 0) {
         FolderLock lock;
-        const bool taken = lock.take(folder.path() / "Quarlik.lock") == FolderLock::Outcome::Taken;
+        const bool taken = lock.take(folder.path()) == FolderLock::Outcome::Taken;
         (void)!write(ready[1], &taken, 1);
         pause();
         _exit(0);

@@ -102,21 +102,25 @@ void Form1::endInUnusableFolder() {
 }
 
 // Two games in one folder would overwrite each other's memory, so the second one ends at once,
-// before it has changed any file.
+// before it has changed any file. A game elsewhere whose memory is a link into this folder holds
+// it too.
 bool Form1::takeFolder() {
-    switch (lock_.take(folder_.pathOf(fileNames::lock))) {
+    const std::string folder = "\"" + utf8Of(folder_.path()) + "\"";
+    switch (lock_.take(folder_.path())) {
         case FolderLock::Outcome::Taken:
             return true;
         case FolderLock::Outcome::HeldByAnother:
-            window_.showError("Im Ordner \"" + utf8Of(folder_.path()) +
-                              "\" läuft STEINFALL schon. Ein zweites Spiel im selben Ordner "
-                              "würde das Gedächtnis des ersten gefährden; dieses zweite wird "
+            window_.showError("Im Ordner " + folder +
+                              " läuft STEINFALL schon, oder ein STEINFALL in einem anderen Ordner "
+                              "benutzt über eine Verknüpfung das Gedächtnis darin. Ein zweites "
+                              "Spiel würde dieses Gedächtnis gefährden; dieses zweite wird "
                               "beendet, ohne eine Datei zu ändern.");
             break;
         case FolderLock::Outcome::Failed:
-            folder_.report(folder_.pathOf(fileNames::lock), FileAction::Write, lock_.error());
-            endInUnusableFolder();
-            return false;
+            window_.showError("STEINFALL kann seinen Ordner " + folder +
+                              " nicht für sich sperren (" + reasonOf(lock_.error()) +
+                              ") und wird beendet, ohne eine Datei zu ändern.");
+            break;
     }
     endRun();
     return false;

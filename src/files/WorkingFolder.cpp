@@ -25,6 +25,8 @@ std::string_view verbOf(FileAction action) {
     return "bearbeitet";
 }
 
+}  // namespace
+
 std::string reasonOf(FileError error) {
     switch (error.kind) {
         case FileError::NoPermission:
@@ -52,6 +54,8 @@ std::string reasonOf(FileError error) {
     }
     return "Systemfehler " + std::to_string(error.systemNumber);
 }
+
+namespace {
 
 void addOnce(std::vector<std::string>& messages, std::string message) {
     if (std::find(messages.begin(), messages.end(), message) == messages.end()) {

@@ -82,5 +82,7 @@ private:
 
 // How every message names a file: Die Datei "name" im Ordner "folder".
 std::string fileInFolder(const std::filesystem::path& file);
+// Why a call failed, as every message says it.
+std::string reasonOf(FileError error);
 
 }  // namespace steinfall

@@ -24,6 +24,18 @@ bool isSameFile(FileSystem& fileSystem, const std::filesystem::path& path,
     return !fileSystem.statusAt(path, Links::Follow, status) && status.identity == known;
 }
 
+bool isSameFolder(FileSystem& fileSystem, const std::filesystem::path& one,
+                  const std::filesystem::path& other) {
+    FileStatus status;
+    return !fileSystem.statusAt(one, Links::Follow, status) &&
+           isSameFile(fileSystem, other, status.identity);
+}
+
+// What the backup's mark holds: which file of its folder the backup is.
+std::string markText(const FileIdentity& backup) {
+    return std::to_string(backup.index());
+}
+
 // 2026-12-13-1405: the minute a file was kept aside, for its new name.
 std::string stampOf(const LocalTime& time) {
     char stamp[32];
@@ -35,6 +47,11 @@ std::string stampOf(const LocalTime& time) {
 constexpr std::string_view notFromARewrite =
     "Sie stammt nicht aus einem unterbrochenen Speichern und kann Stellungen enthalten, die dem "
     "Gedächtnis fehlen.";
+constexpr std::string_view notOwnBackup =
+    "STEINFALL erkennt sie nicht als seine eigene Sicherung; sie kann Stellungen enthalten, die "
+    "dem Gedächtnis fehlen.";
+constexpr std::string_view playsWithoutLearning =
+    "STEINFALL spielt mit diesem Gedächtnis, lernt aber nichts dazu, solange das so bleibt.";
 }  // namespace
 
 std::string memoryHeaderText(std::string_view version, std::string_view date,
@@ -100,13 +117,21 @@ bool MemoryFile::rewrite(MemoryEdit& edit) {
 
 std::optional<MemoryPlace> MemoryFile::prepare() {
     const auto place = locate();
-    if (!place || !recover(*place)) return std::nullopt;
+    if (!place || place->sharedWithAnotherGame) return place;
+    if (!recover(*place)) return std::nullopt;
     // Recovery may have brought the memory back under its name.
     return locate();
 }
 
 std::optional<MemoryPlace> MemoryFile::locate() {
     MemoryLocation location = locateMemory(folder_.fileSystem(), folder_.pathOf(fileNames::memory));
+    if (location.place) {
+        if (std::string refusal = lockFolderOf(*location.place); !refusal.empty()) {
+            location.place->readOnly = true;
+            location.place->sharedWithAnotherGame = true;
+            location.notice = std::move(refusal);
+        }
+    }
     if (!location.notice.empty()) tellOnce(location.notice);
     if (location.error) {
         folder_.report(folder_.pathOf(fileNames::memory), FileAction::Read, location.error);
@@ -114,15 +139,43 @@ std::optional<MemoryPlace> MemoryFile::locate() {
     return location.place;
 }
 
-// A rewrite writes the new content as the unfinished file, renames the memory to the backup,
-// renames the unfinished file to the memory, and deletes the backup. Cut off between any two
-// steps it leaves one of these: an unfinished file beside the old memory; a backup and a
-// finished new file without memory; or the new memory beside its backup.
+// The game's own folder is locked for the whole run. A memory elsewhere, reached through a link,
+// may be another game's as well, so its folder is locked too before anything there is read or
+// changed. Empty when this game holds the memory's folder; otherwise what to tell the player.
+std::string MemoryFile::lockFolderOf(const MemoryPlace& place) {
+    const auto folder = place.file.parent_path();
+    if (memoryFolderLock_.holds(folder)) return {};
+    if (isSameFolder(folder_.fileSystem(), folder_.path(), folder)) {
+        memoryFolderLock_.release();
+        return {};
+    }
+    switch (memoryFolderLock_.take(folder)) {
+        case FolderLock::Outcome::Taken:
+            return {};
+        case FolderLock::Outcome::HeldByAnother:
+            return fileInFolder(folder_.pathOf(fileNames::memory)) + " führt zu \"" +
+                   utf8Of(place.file) +
+                   "\", und dieses Gedächtnis benutzt gerade ein anderes STEINFALL. " +
+                   std::string(playsWithoutLearning);
+        case FolderLock::Outcome::Failed:
+            break;
+    }
+    return "Der Ordner \"" + utf8Of(folder) + "\" des Gedächtnisses lässt sich nicht sperren (" +
+           reasonOf(memoryFolderLock_.error()) + "). " + std::string(playsWithoutLearning);
+}
+
+// A rewrite writes the new content as the unfinished file, marks which file the memory is,
+// renames the memory to the backup, renames the unfinished file to the memory, and deletes the
+// backup, then the mark. Cut off between any two steps it leaves one of these: an unfinished file
+// beside the old memory; a backup and a finished new file without memory; the new memory beside
+// its backup; or a mark alone. A mark may lie beside any of them.
 bool MemoryFile::recover(const MemoryPlace& place) {
     const bool hasBackup = isPlainFile(folder_.fileSystem(), place.backup);
+    const bool hasMark = isPlainFile(folder_.fileSystem(), place.backupMark);
     const bool hasUnfinished = isPlainFile(folder_.fileSystem(), place.unfinished);
-    if (!hasBackup && !hasUnfinished) return true;
+    if (!hasBackup && !hasMark && !hasUnfinished) return true;
     if (hasBackup && !settleBackup(place)) return false;
+    if (hasMark && !dropOrKeep(place.backupMark, notFromARewrite)) return false;
     if (hasUnfinished && !settleUnfinished(place)) return false;
     return folder_.syncFolderOf(place.file, Aftermath::Changed);
 }
@@ -131,23 +184,29 @@ bool MemoryFile::settleBackup(const MemoryPlace& place) {
     if (!isPlainFile(folder_.fileSystem(), place.file)) {
         return folder_.renameNoReplace(place.backup, place.file);
     }
+    if (isOwnBackup(place)) return folder_.remove(place.backup);
     const auto comparison = compare(place.file, place.backup);
     if (!comparison) return false;
-    switch (comparison->relation) {
-        case RewriteRelation::Finished:
-            return folder_.remove(place.backup);
-        case RewriteRelation::Unfinished:
-            // Only an older version wrote the new memory in place. Its half-made memory is kept
-            // aside, in case it was the player's own, and the backup is the memory again.
-            if (comparison->newerDiffers ? !keepAside(place.file, notFromARewrite)
-                                         : !folder_.remove(place.file)) {
-                return false;
-            }
-            return folder_.renameNoReplace(place.backup, place.file);
-        case RewriteRelation::Unrelated:
-            break;
+    if (comparison->relation == RewriteRelation::Unfinished) {
+        // Only an older version wrote the new memory in place. Its half-made memory is kept
+        // aside, in case it was the player's own, and the backup is the memory again.
+        if (comparison->newerDiffers ? !keepAside(place.file, notFromARewrite)
+                                     : !folder_.remove(place.file)) {
+            return false;
+        }
+        return folder_.renameNoReplace(place.backup, place.file);
     }
-    return dropOrKeep(place.backup);
+    return dropOrKeep(place.backup, notOwnBackup);
+}
+
+// The game's own backup is the very file that was the memory when the rewrite began, as its mark
+// says. A copy of the player's is another file, however alike.
+bool MemoryFile::isOwnBackup(const MemoryPlace& place) {
+    FileStatus backup;
+    if (folder_.fileSystem().statusAt(place.backup, Links::Keep, backup)) return false;
+    LineReader mark(folder_.fileSystem(), place.backupMark);
+    std::string_view line;
+    return mark.next(line) && line == markText(backup.identity);
 }
 
 bool MemoryFile::settleUnfinished(const MemoryPlace& place) {
@@ -157,7 +216,7 @@ bool MemoryFile::settleUnfinished(const MemoryPlace& place) {
     if (comparison->relation != RewriteRelation::Unrelated) {
         return folder_.remove(place.unfinished);
     }
-    return dropOrKeep(place.unfinished);
+    return dropOrKeep(place.unfinished, notFromARewrite);
 }
 
 std::optional<RewriteComparison> MemoryFile::compare(const std::filesystem::path& newer,
@@ -175,7 +234,7 @@ std::optional<RewriteComparison> MemoryFile::compare(const std::filesystem::path
 
 // A file that cannot be explained as part of a rewrite is deleted only when it holds nothing
 // worth keeping.
-bool MemoryFile::dropOrKeep(const std::filesystem::path& file) {
+bool MemoryFile::dropOrKeep(const std::filesystem::path& file, std::string_view reason) {
     LineReader reader(folder_.fileSystem(), file);
     const auto mayHold = mayHoldMemoryLines(reader);
     if (!mayHold) {
@@ -183,7 +242,7 @@ bool MemoryFile::dropOrKeep(const std::filesystem::path& file) {
         return false;
     }
     if (!*mayHold) return folder_.remove(file);
-    return keepAside(file, notFromARewrite);
+    return keepAside(file, reason);
 }
 
 bool MemoryFile::keepAside(const std::filesystem::path& file, std::string_view reason) {
@@ -264,21 +323,36 @@ bool MemoryFile::install(const MemoryPlace& place, const Content& content) {
         folder_.report(place.file, FileAction::Write, out.error());
         return false;
     }
-    if (replacing && !replaceByNewContent(place, old)) return false;
-    if (!replacing) {
-        if (const FileError error = fileSystem.renameNoReplace(place.unfinished, place.file)) {
-            folder_.report(place.file, FileAction::Write, error);
-            return false;
-        }
-    }
-    out.keep();
-    if (!folder_.syncFolderOf(place.file, Aftermath::Changed)) return false;
-    if (!replacing) return true;
-    if (const FileError error = fileSystem.remove(place.backup)) {
-        folder_.report(place.backup, FileAction::Remove, error, Aftermath::Changed);
+    if (!replacing) return nameNewMemory(place, out);
+    FileWriter mark(fileSystem, place.backupMark);
+    if (!markBackup(place, old.status().identity, mark) || !replaceByNewContent(place, old)) {
         return false;
     }
-    return folder_.syncFolderOf(place.backup, Aftermath::Changed);
+    out.keep();
+    mark.keep();
+    return folder_.syncFolderOf(place.file, Aftermath::Changed) && dropBackup(place);
+}
+
+bool MemoryFile::nameNewMemory(const MemoryPlace& place, FileWriter& out) {
+    if (const FileError error =
+            folder_.fileSystem().renameNoReplace(place.unfinished, place.file)) {
+        folder_.report(place.file, FileAction::Write, error);
+        return false;
+    }
+    out.keep();
+    return folder_.syncFolderOf(place.file, Aftermath::Changed);
+}
+
+// Before the memory becomes the backup, the mark names the file, on disk under its name, so that
+// even a later run knows the backup for its own.
+bool MemoryFile::markBackup(const MemoryPlace& place, const FileIdentity& memory,
+                            FileWriter& mark) {
+    mark.write(markText(memory) + "\r\n");
+    if (!mark.finish()) {
+        folder_.report(place.file, FileAction::Write, mark.error());
+        return false;
+    }
+    return folder_.syncFolderOf(place.backupMark, Aftermath::Unchanged);
 }
 
 // The old memory becomes the backup and the finished new content takes its name. Neither rename
@@ -301,6 +375,21 @@ bool MemoryFile::replaceByNewContent(const MemoryPlace& place, const LineReader&
                            "\" und wird beim nächsten Zugriff zurückgeholt.");
     }
     return false;
+}
+
+// The backup goes before its mark: a mark left alone is dropped silently, while a backup left
+// without its mark would be kept aside.
+bool MemoryFile::dropBackup(const MemoryPlace& place) {
+    if (const FileError error = folder_.fileSystem().remove(place.backup)) {
+        folder_.report(place.backup, FileAction::Remove, error, Aftermath::Changed);
+        return false;
+    }
+    if (!folder_.syncFolderOf(place.backup, Aftermath::Changed)) return false;
+    if (const FileError error = folder_.fileSystem().remove(place.backupMark)) {
+        folder_.report(place.backupMark, FileAction::Remove, error, Aftermath::Changed);
+        return false;
+    }
+    return true;
 }
 
 void MemoryFile::tellOnce(const std::string& notice) {

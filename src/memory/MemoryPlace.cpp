@@ -58,7 +58,9 @@ private:
 
 MemoryLocation MemorySearch::placeAt(const std::filesystem::path& file, bool exists,
                                      std::string notice) {
-    MemoryPlace place{file, companion(file, ".bak"), companion(file, ".tmp"), exists, false};
+    const auto backup = companion(file, ".bak");
+    MemoryPlace place{file, backup, std::filesystem::path(backup) += ".id", companion(file, ".tmp"),
+                      exists};
     FileStatus status;
     if (exists && !fileSystem_.statusAt(file, Links::Follow, status) && !writable(file, status)) {
         place.readOnly = true;
