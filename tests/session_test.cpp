@@ -236,10 +236,11 @@ TEST_F(SessionTest, ALockThatCannotBeTakenIsToldAndEndsTheGame) {
     Form1 form(window, clock, random, folder.path(), failing);
     form.startUp();
     EXPECT_TRUE(window.ended());
-    EXPECT_EQ(window.errors(), std::vector<std::string>{
-                                   "STEINFALL kann seinen Ordner \"" + folder.path().string() +
-                                   "\" nicht für sich sperren (Lese- oder Schreibfehler des "
-                                   "Datenträgers) und wird beendet, ohne eine Datei zu ändern."});
+    ASSERT_EQ(window.errors().size(), 1u);
+    EXPECT_NE(window.errors()[0].find("Der Ordner \"" + folder.path().string() +
+                                      "\" konnte nicht für dieses Spiel gesperrt werden (Lese- "
+                                      "oder Schreibfehler des Datenträgers)."),
+              std::string::npos);
     EXPECT_TRUE(folder.names().empty());
 }
 

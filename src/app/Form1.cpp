@@ -105,22 +105,20 @@ void Form1::endInUnusableFolder() {
 // before it has changed any file. A game elsewhere whose memory is a link into this folder holds
 // it too.
 bool Form1::takeFolder() {
-    const std::string folder = "\"" + utf8Of(folder_.path()) + "\"";
     switch (lock_.take(folder_.path())) {
         case FolderLock::Outcome::Taken:
             return true;
         case FolderLock::Outcome::HeldByAnother:
-            window_.showError("Im Ordner " + folder +
-                              " läuft STEINFALL schon, oder ein STEINFALL in einem anderen Ordner "
-                              "benutzt über eine Verknüpfung das Gedächtnis darin. Ein zweites "
-                              "Spiel würde dieses Gedächtnis gefährden; dieses zweite wird "
-                              "beendet, ohne eine Datei zu ändern.");
+            window_.showError("Im Ordner \"" + utf8Of(folder_.path()) +
+                              "\" läuft STEINFALL schon, oder ein STEINFALL in einem anderen "
+                              "Ordner benutzt über eine Verknüpfung das Gedächtnis darin. Ein "
+                              "zweites Spiel würde dieses Gedächtnis gefährden; dieses zweite "
+                              "wird beendet, ohne eine Datei zu ändern.");
             break;
         case FolderLock::Outcome::Failed:
-            window_.showError("STEINFALL kann seinen Ordner " + folder +
-                              " nicht für sich sperren (" + reasonOf(lock_.error()) +
-                              ") und wird beendet, ohne eine Datei zu ändern.");
-            break;
+            folder_.reportLock(lock_.error());
+            endInUnusableFolder();
+            return false;
     }
     endRun();
     return false;

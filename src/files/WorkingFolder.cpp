@@ -168,6 +168,12 @@ void WorkingFolder::report(const std::filesystem::path& file, FileAction action,
     if (aftermath == Aftermath::Changed) messages_.filesUnchanged = false;
 }
 
+void WorkingFolder::reportLock(FileError error) {
+    addOnce(messages_.problems, "Der Ordner \"" + utf8Of(folder_) +
+                                    "\" konnte nicht für dieses Spiel gesperrt werden (" +
+                                    reasonOf(error) + ").");
+}
+
 void WorkingFolder::tell(std::string notice) {
     addOnce(messages_.notices, std::move(notice));
 }
