@@ -8,10 +8,10 @@
 
 namespace steinfall {
 
-// A file system whose n-th changing call (an open for writing or locking, a write, a force to
-// disk, the close of a written file, a truncation, a change of mode or owner, a lock, a rename, a
-// delete or the force of a folder) fails with an error, or kills the program on the spot. Reads
-// and the opening of files to read them work.
+// A file system whose n-th changing call (an open for writing, a write, a force to disk, the
+// close of a written file, a truncation, a change of mode or owner, the lock of a folder, a
+// rename, a delete or the force of a folder) fails with an error, or kills the program on the
+// spot. Reads and the opening of files to read them work.
 class FaultyFileSystem final : public FileSystem {
 public:
     enum class Fault { Fail, Die };
@@ -49,8 +49,8 @@ public:
     FileError setOwner(FileHandle file, FileOwner owner) override {
         return strike() ? FileError::DiskError : FileSystem::setOwner(file, owner);
     }
-    FileError lock(FileHandle file) override {
-        return strike() ? FileError::DiskError : FileSystem::lock(file);
+    FileError lockFolder(const std::filesystem::path& folder, FileHandle& held) override {
+        return strike() ? FileError::DiskError : FileSystem::lockFolder(folder, held);
     }
     FileError renameNoReplace(const std::filesystem::path& from,
                               const std::filesystem::path& to) override {

@@ -14,6 +14,7 @@
 
 #include "FaultyFileSystem.h"
 #include "MemoryFolderTest.h"
+#include "platform/FolderLock.h"
 
 namespace steinfall {
 namespace {
@@ -204,16 +205,23 @@ TEST_F(CrashTest, EveryFailingCallFromEveryStateIsToldTrulyAndLosesNothing) {
                              std::to_string(faultAt));
                 const Snapshot before = start();
                 FaultyFileSystem failing(faultAt, FaultyFileSystem::Fault::Fail);
-                WorkingFolder folder(temp.path(), failing);
-                auto memory = memoryOn(folder);
-                const bool done = edit(memory);
-                const Messages told = folder.takeMessages();
+                bool done = false;
+                Messages told;
+                {
+                    // A memory holds the lock of a linked memory's folder as long as it lives.
+                    WorkingFolder folder(temp.path(), failing);
+                    auto memory = memoryOn(folder);
+                    done = edit(memory);
+                    told = folder.takeMessages();
+                }
                 if (!failing.struck()) {
                     EXPECT_EQ(done, healthyDone);
                     EXPECT_TRUE(told.problems.empty());
                     break;
                 }
-                EXPECT_FALSE(told.problems.empty()) << "the player is told";
+                // A linked memory whose folder cannot be locked is a notice: the game plays on
+                // without learning.
+                EXPECT_FALSE(told.problems.empty() && told.notices.empty()) << "the player is told";
                 if (told.filesUnchanged) {
                     EXPECT_EQ(snapshotOf(folders), before) << "as the message says";
                 }
@@ -290,6 +298,92 @@ TEST_F(CrashTest, AKillAtAnyCallOfARewriteLosesNothing) {
                 break;
             }
         }
+    }
+}
+
+// Stops the program at its first force to disk, when the new content of its rewrite is written
+// in full and the memory not yet renamed, and says so; it goes on when told.
+class PausingFileSystem final : public FileSystem {
+public:
+    PausingFileSystem(int saysPaused, int hearsGoOn)
+        : saysPaused_(saysPaused), hearsGoOn_(hearsGoOn) {}
+
+    FileError sync(FileHandle file) override {
+        if (!paused_) {
+            paused_ = true;
+            char signal = 1;
+            (void)!::write(saysPaused_, &signal, 1);
+            (void)!::read(hearsGoOn_, &signal, 1);
+        }
+        return FileSystem::sync(file);
+    }
+
+private:
+    int saysPaused_;
+    int hearsGoOn_;
+    bool paused_ = false;
+};
+
+// Two games whose memories are one file, the second reaching it through a link: while the first
+// is in the middle of a rewrite, the second neither touches the files there nor learns, and says
+// so once; once the first has ended, it learns again.
+TEST_F(CrashTest, AGameMeetingAnotherInItsMemoryLeavesItAlone) {
+    const GeneratedMemory generated(20);
+    const std::string old = generated.text(0);
+    const std::string updated = generated.text(1) + memoryLine('C', positionOf(20), 1) + "\r\n";
+    for (const bool firstLinksToo : {true, false}) {
+        SCOPED_TRACE(firstLinksToo ? "the first game links to the memory too"
+                                   : "the first game plays in the memory's folder");
+        TempFolder memoryFolder;
+        TempFolder linkingFolder;
+        memoryFolder.write("Datensammlung.txt", old);
+        const auto memoryFile = memoryFolder.path() / "Datensammlung.txt";
+        std::filesystem::remove(temp.path() / "Datensammlung.txt");
+        std::filesystem::create_symlink(memoryFile, temp.path() / "Datensammlung.txt");
+        std::filesystem::create_symlink(memoryFile, linkingFolder.path() / "Datensammlung.txt");
+        const auto firstFolder = firstLinksToo ? linkingFolder.path() : memoryFolder.path();
+
+        int paused[2];
+        int goOn[2];
+        ASSERT_EQ(pipe(paused), 0);
+        ASSERT_EQ(pipe(goOn), 0);
+        const pid_t first = fork();
+        if (first == 0) {
+            FolderLock gameFolder;  // as every game holds its own folder
+            if (gameFolder.take(firstFolder) != FolderLock::Outcome::Taken) _exit(2);
+            PausingFileSystem pausing(paused[1], goOn[0]);
+            WorkingFolder folder(firstFolder, pausing);
+            auto memory = memoryOn(folder);
+            _exit(merge(memory, generated) ? 0 : 1);
+        }
+        close(paused[1]);
+        close(goOn[0]);
+        char signal = 0;
+        ASSERT_EQ(read(paused[0], &signal, 1), 1) << "the first game stops in its rewrite";
+        {
+            WorkingFolder folder(temp.path());
+            auto memory = memoryOn(folder);
+            EXPECT_EQ(memory.setUp(), -2);
+            EXPECT_FALSE(merge(memory, generated));
+            EXPECT_FALSE(reward(memory));
+            EXPECT_EQ(memoryFolder.names(),
+                      (std::vector<std::string>{"Datensammlung.tmp", "Datensammlung.txt"}));
+            EXPECT_EQ(memoryFolder.read("Datensammlung.txt"), old);
+            const Messages told = folder.takeMessages();
+            EXPECT_EQ(told.notices.size(), 1u);
+            EXPECT_TRUE(told.problems.empty());
+
+            (void)!write(goOn[1], &signal, 1);
+            int status = 0;
+            waitpid(first, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first learnt";
+            EXPECT_EQ(memoryFolder.read("Datensammlung.txt"), updated);
+            EXPECT_TRUE(merge(memory, generated)) << "the second learns once the first has ended";
+            EXPECT_EQ(generated.movesIn(memoryFolder.read("Datensammlung.txt")), 2);
+            EXPECT_EQ(memoryFolder.names(), std::vector<std::string>{"Datensammlung.txt"});
+        }
+        close(paused[0]);
+        close(goOn[1]);
     }
 }
 

@@ -43,6 +43,12 @@ protected:
         return memory.rewrite(edit);
     }
     Messages messages() { return folder.takeMessages(); }
+    // The mark a rewrite leaves beside its backup, naming a file of the folder.
+    void markAsBackup(const std::string& name) {
+        struct stat status {};
+        ::stat((temp.path() / name).c_str(), &status);
+        temp.write("Datensammlung.bak.id", std::to_string(status.st_ino) + "\r\n");
+    }
 };
 
 TEST_F(MemoryFileTest, SetUpWritesTheHeaderIntoAFileWithoutData) {
@@ -176,10 +182,11 @@ TEST_F(MemoryFileTest, AValueTooLargeForANumberIsKeptThroughMergeAndReward) {
     EXPECT_EQ(content(), header + huge + line('b', 2));
 }
 
-// A rewrite writes the new content as "Datensammlung.tmp", renames the memory to
-// "Datensammlung.bak" and the new content to the memory, then deletes the backup. Cut off after
-// any step, the next access finds the old memory or the new one, silently; so it does after a
-// rewrite of an older version that wrote the new memory in place.
+// A rewrite writes the new content as "Datensammlung.tmp", marks which file the memory is in
+// "Datensammlung.bak.id", renames the memory to "Datensammlung.bak" and the new content to the
+// memory, then deletes the backup and the mark. Cut off after any step, the next access finds the
+// old memory or the new one, silently; so it does after a rewrite of an older version that wrote
+// the new memory in place.
 TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
     const std::string old = header + line('a', 1) + line('b', 2);
     const std::string rewritten = header + line('a', 0) + line('b', 2) + line('c', -1);
@@ -191,27 +198,19 @@ TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
         const char* step;
         std::optional<std::string> memory, backup, unfinished;  // nothing: no such file
         std::string recovered;
+        bool marked = false;  // the mark names the backup, or else the memory
     } cases[] = {
         {"new content written in part", old, {}, rewritten.substr(0, 130), old},
         {"new content complete", old, {}, rewritten, old},
         {"new content in part, then zeros", old, {}, zeroFilledFrom(130), old},
         {"new content up to a line end, then zeros", old, {}, zeroFilledFrom(header.size()), old},
         {"new content only zeros", old, {}, zeroFilledFrom(0), old},
-        {"memory renamed to the backup", {}, old, rewritten, old},
-        {"new content renamed to the memory", rewritten, old, {}, rewritten},
+        {"mark written", old, {}, rewritten, old, true},
+        {"memory renamed to the backup", {}, old, rewritten, old, true},
+        {"new content renamed to the memory", rewritten, old, {}, rewritten, true},
+        {"backup deleted", rewritten, {}, {}, rewritten, true},
         {"only the backup", {}, old, {}, old},
         {"older version: cut in a copied line", header + line('a', 1) + "-bb", old, {}, old},
-        // A power loss may leave the unwritten end of a file reading as zeros.
-        {"new content written in part, its tail zeros",
-         old,
-         {},
-         rewritten.substr(0, 130) + std::string(300, '\0'),
-         old},
-        {"new content cut after a line end, its tail zeros",
-         old,
-         {},
-         rewritten.substr(0, header.size()) + std::string(70'000, '\0'),
-         old},
         {"older version: cut in a copied line, its tail zeros",
          header + line('a', 1) + "-bb" + std::string(40, '\0'),
          old,
@@ -226,6 +225,7 @@ TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
             std::filesystem::remove(temp.path() / name);
             if (text) temp.write(name, *text);
         }
+        if (c.marked) markAsBackup(c.backup ? "Datensammlung.bak" : "Datensammlung.txt");
         dataLines();
         EXPECT_EQ(content(), c.recovered);
         EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
@@ -293,6 +293,8 @@ TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
         {"a backup of other positions", "Datensammlung.bak", header + line('x', 1)},
         {"a smaller backup", "Datensammlung.bak", header + line('a', 1) + line('z', 5)},
         {"a backup too far from the memory", "Datensammlung.bak", manyChanged},
+        {"a backup the memory is one game on from", "Datensammlung.bak",
+         header + line('a', 0) + line('b', 1)},
         {"an unfinished file of other positions", "Datensammlung.tmp", header + line('y', 2)},
         {"an unfinished file with zeros amid its lines", "Datensammlung.tmp",
          header + std::string(20, '\0') + "\r\n" + line('a', 1)},
@@ -317,6 +319,14 @@ TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
     dataLines();
     EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
     EXPECT_TRUE(messages().empty());
+
+    // A mark that names another file makes no copy the game's own.
+    temp.write("Datensammlung.bak", header + line('a', 0) + line('b', 1));
+    markAsBackup("Datensammlung.txt");
+    dataLines();
+    EXPECT_EQ(temp.names(), (std::vector<std::string>{keptName, "Datensammlung.txt"}));
+    EXPECT_EQ(messages().notices.size(), 1u);
+    std::filesystem::remove(temp.path() / keptName);
 
     // Kept files never replace each other.
     temp.write(keptName, "schon da");
@@ -403,6 +413,31 @@ TEST_F(MemoryFileTest, ALinkIsFollowedAndItsTargetRewritten) {
     EXPECT_EQ(memory.setUp(), 0);
     EXPECT_EQ(elsewhere.read("Datensammlung.txt"), header);
     EXPECT_TRUE(std::filesystem::is_symlink(temp.path() / "Datensammlung.txt"));
+}
+
+// Where a link leads, another game may be at work: until the game holds that folder, it reads the
+// memory but touches nothing there.
+TEST_F(MemoryFileTest, AMemoryWhoseFolderCannotBeLockedIsOnlyRead) {
+    TempFolder elsewhere;
+    elsewhere.write("Datensammlung.txt", header + line('a', 1));
+    elsewhere.write("Datensammlung.tmp", header + line('a', 2));
+    std::filesystem::create_symlink(elsewhere.path() / "Datensammlung.txt",
+                                    temp.path() / "Datensammlung.txt");
+    FaultyFileSystem failing(1, FaultyFileSystem::Fault::Fail);  // the first lock only
+    WorkingFolder failingFolder(temp.path(), failing);
+    MemoryFile failingMemory(failingFolder, clock, [] { return header; });
+    EXPECT_EQ(failingMemory.setUp(), 1);
+    EXPECT_EQ(elsewhere.names(),
+              (std::vector<std::string>{"Datensammlung.tmp", "Datensammlung.txt"}));
+    const Messages told = failingFolder.takeMessages();
+    ASSERT_EQ(told.notices.size(), 1u);
+    EXPECT_NE(told.notices[0].find("lässt sich nicht sperren"), std::string::npos);
+    EXPECT_TRUE(told.problems.empty());
+
+    GoodMoveReward edit(std::string(42, 'a'));
+    EXPECT_TRUE(failingMemory.rewrite(edit)) << "once it holds the folder, it learns";
+    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), header + line('a', 4));
+    EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"Datensammlung.txt"});
 }
 
 TEST_F(MemoryFileTest, ANonPlainFileInTheMemorysPlaceIsLeftAloneAndTold) {
@@ -577,6 +612,8 @@ TEST_F(MemoryFileTest, ACompanionThatIsNoPlainFileIsKeptAsideAndLearningGoesOn) 
          }},
         {"a pipe as the backup", "Datensammlung.bak",
          [](const std::filesystem::path& at) { ::mkfifo(at.c_str(), 0644); }},
+        {"a folder as the backup's mark", "Datensammlung.bak.id",
+         [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -614,7 +651,11 @@ TEST_F(MemoryFileTest, ALinkedMemoryIsToldAsItIsFound) {
                                     temp.path() / "Datensammlung.txt");
     elsewhere.write("Datensammlung.bak", old);
     elsewhere.write("Datensammlung.tmp", header + line('a', 4));
-    EXPECT_EQ(memory.setUp(), 1);
+    {
+        // A memory holds the lock of the linked folder as long as it lives.
+        MemoryFile linked(folder, clock, [] { return header; });
+        EXPECT_EQ(linked.setUp(), 1);
+    }
     EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"Datensammlung.txt"});
     const Messages told = messages();
     ASSERT_EQ(told.notices.size(), 1u) << joined(told.notices);

@@ -158,13 +158,14 @@ protected:
             }
             std::cout << "  " << name << ": " << rewrite.tally << "; its recovery: " << recovering
                       << "\n";
-            // Every step of the rewrite was cut off.
+            // Every step of the rewrite was cut off; the backup's mark is on disk before the
+            // memory becomes the backup.
+            const std::string mark = "Datensammlung.bak.id";
             EXPECT_TRUE(listings.contains({"Datensammlung.tmp", memoryName}));
-            EXPECT_TRUE(listings.contains({"Datensammlung.bak", "Datensammlung.tmp"}));
-            EXPECT_TRUE(listings.contains({"Datensammlung.bak", memoryName}));
-            if (model == PowerLossModel::Weak) {
-                EXPECT_TRUE(listings.contains({"Datensammlung.bak"})) << "a rename without create";
-            }
+            EXPECT_TRUE(listings.contains({mark, "Datensammlung.tmp", memoryName}));
+            EXPECT_TRUE(listings.contains({"Datensammlung.bak", mark, "Datensammlung.tmp"}));
+            EXPECT_TRUE(listings.contains({"Datensammlung.bak", mark, memoryName}));
+            EXPECT_TRUE(listings.contains({mark, memoryName}));
         }
     }
 };

@@ -24,13 +24,6 @@ const std::vector<std::string> startUpFiles = {
     "Anleitung.txt", "LetztesSpiel.log", "Testbilder.txt",    "Neuerungen.txt",
 };
 
-// The lock comes first, before any file is written.
-std::vector<std::string> lockAndStartUpFiles() {
-    std::vector<std::string> files = {"Quarlik.lock"};
-    files.insert(files.end(), startUpFiles.begin(), startUpFiles.end());
-    return files;
-}
-
 // A position from its pieces.
 std::string position(std::initializer_list<std::pair<int, char>> pieces) {
     std::string text(42, 'o');
@@ -47,7 +40,7 @@ TEST_F(SessionTest, FirstStartInAnEmptyFolderWritesEveryFileInOrder) {
     random.numbers = {ScriptedRandom::humanBegins};
     Session& run = start();
 
-    EXPECT_EQ(watch.appeared(), lockAndStartUpFiles());
+    EXPECT_EQ(watch.appeared(), startUpFiles);
     for (const std::string& name : startUpFiles) expectSameFile(folder, "first_start", name);
     EXPECT_EQ(random.seeds, std::vector<std::uint32_t>{9 * 3600 + 7 * 60 + 5});
 
@@ -162,7 +155,7 @@ TEST_F(SessionTest, AComputedOpeningMoveAtTheFirstStartNeedsNoFiles) {
     random.numbers = {ScriptedRandom::computerBegins, ScriptedRandom::forColumn(2)};
     Session& run = start();
 
-    EXPECT_EQ(watch.appeared(), lockAndStartUpFiles());
+    EXPECT_EQ(watch.appeared(), startUpFiles);
     EXPECT_EQ(run.state().Runde, 1);
     EXPECT_EQ(run.state().Stellung[0], position({{1, 'C'}})) << "from column 2, column 1 is last";
     EXPECT_EQ(run.state().Dran, Side::Mensch);
@@ -252,7 +245,7 @@ TEST_F(SessionTest, AFileTheGameCanDoWithoutCostsOnlyItselfAndIsToldOnce) {
             for (const std::string& other : startUpFiles) {
                 if (other != name) expectSameFile(here, "first_start", other);
             }
-            std::vector<std::string> expectedNames = lockAndStartUpFiles();
+            std::vector<std::string> expectedNames = startUpFiles;
             if (!aFolder) std::erase(expectedNames, name);
             std::sort(expectedNames.begin(), expectedNames.end());
             EXPECT_EQ(here.names(), expectedNames) << "nothing half-made is left";
@@ -306,14 +299,15 @@ TEST_F(SessionTest, EveryFailingCallOfAFirstStartIsToldOnceAndOnlyAnEssentialFil
         const auto names = [&told](std::string_view file) {
             return told.find("\"" + std::string(file) + "\"") != std::string::npos;
         };
-        EXPECT_TRUE(memoryFailed || names("Quarlik.log") || names("Quarlik.lock")) << told;
+        const bool lockFailed = told.find("für dieses Spiel gesperrt") != std::string::npos;
+        EXPECT_TRUE(memoryFailed || names("Quarlik.log") || lockFailed) << told;
         if (memoryFailed) {
             const std::string log = here.text("Quarlik.log");
             EXPECT_TRUE(log.starts_with("Quarlik.Log") && log.ends_with("Programmende\r\n\r\n"))
                 << log;
         }
     }
-    EXPECT_GT(faultAt, 60) << "every file of a first start was written";
+    EXPECT_GE(faultAt, 60) << "every file of a first start was written";
 }
 
 // What stands in the memory's place may be no file at all: no failure, the game says so and plays
@@ -334,16 +328,25 @@ std::map<std::string, std::string> filesOf(const TempFolder& folder) {
     return files;
 }
 
+// Whatever the player deletes while the first game runs.
 TEST_F(SessionTest, ASecondGameInTheSameFolderEndsWithoutChangingAFile) {
     random.numbers = {ScriptedRandom::humanBegins};
     Session& first = start();
-    const auto before = filesOf(folder);
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "every file deleted" : "every file there");
+        if (deleted) {
+            for (const std::string& name : folder.names()) {
+                std::filesystem::remove(folder.path() / name);
+            }
+        }
+        const auto before = filesOf(folder);
 
-    Session& second = start();
-    EXPECT_TRUE(second.window.ended());
-    ASSERT_EQ(second.window.errors().size(), 1u);
-    EXPECT_NE(second.window.errors()[0].find(folder.path().string()), std::string::npos);
-    EXPECT_EQ(filesOf(folder), before);
+        Session& second = start();
+        EXPECT_TRUE(second.window.ended());
+        ASSERT_EQ(second.window.errors().size(), 1u);
+        EXPECT_NE(second.window.errors()[0].find(folder.path().string()), std::string::npos);
+        EXPECT_EQ(filesOf(folder), before);
+    }
 
     first.dropInto(3);
     EXPECT_EQ(first.state().Runde, 1) << "the first plays on";
@@ -353,24 +356,20 @@ TEST_F(SessionTest, ASecondGameInTheSameFolderEndsWithoutChangingAFile) {
     EXPECT_FALSE(start().window.ended()) << "once the first has ended, the next one starts";
 }
 
-// Opening the lock file and taking its lock are calls like any other: when either fails, the
-// player learns why, and the game ends before it writes a file.
+// Locking the folder is a call like any other: when it fails, the player learns why, and the
+// game ends before it writes a file.
 TEST_F(SessionTest, ALockThatCannotBeTakenIsToldAndEndsTheGame) {
-    for (const long faultAt : {1, 2}) {
-        SCOPED_TRACE(faultAt == 1 ? "opening the lock file" : "taking the lock");
-        FaultyFileSystem failing(faultAt, FaultyFileSystem::Fault::Fail);
-        RecordingWindow window;
-        Form1 form(window, clock, random, folder.path(), failing);
-        form.startUp();
-        EXPECT_TRUE(window.ended());
-        ASSERT_EQ(window.errors().size(), 1u);
-        EXPECT_NE(window.errors()[0].find("Die Datei \"Quarlik.lock\" im Ordner \"" +
-                                          folder.path().string() +
-                                          "\" konnte nicht geschrieben werden (Lese- oder "
-                                          "Schreibfehler des Datenträgers)."),
-                  std::string::npos);
-        for (const std::string& name : folder.names()) EXPECT_EQ(name, "Quarlik.lock");
-    }
+    FaultyFileSystem failing(1, FaultyFileSystem::Fault::Fail);
+    RecordingWindow window;
+    Form1 form(window, clock, random, folder.path(), failing);
+    form.startUp();
+    EXPECT_TRUE(window.ended());
+    ASSERT_EQ(window.errors().size(), 1u);
+    EXPECT_NE(window.errors()[0].find("Der Ordner \"" + folder.path().string() +
+                                      "\" konnte nicht für dieses Spiel gesperrt werden (Lese- "
+                                      "oder Schreibfehler des Datenträgers)."),
+              std::string::npos);
+    EXPECT_TRUE(folder.names().empty());
 }
 
 // The system lets go of the lock when the process holding it dies, however it dies.
@@ -380,7 +379,7 @@ TEST_F(SessionTest, AKilledGameLeavesTheFolderFree) {
     const pid_t holder = fork();
     if (holder == 0) {
         FolderLock lock;
-        const bool taken = lock.take(folder.path() / "Quarlik.lock") == FolderLock::Outcome::Taken;
+        const bool taken = lock.take(folder.path()) == FolderLock::Outcome::Taken;
         (void)!write(ready[1], &taken, 1);
         pause();
         _exit(0);

@@ -123,19 +123,21 @@ void Form1::endInUnusableFolder() {
 }
 
 // Two games in one folder would overwrite each other's memory, so the second one ends at once,
-// before it has changed any file.
+// before it has changed any file. A game elsewhere whose memory is a link into this folder holds
+// it too.
 bool Form1::takeFolder() {
-    switch (lock_.take(folder_.pathOf(fileNames::lock))) {
+    switch (lock_.take(folder_.path())) {
         case FolderLock::Outcome::Taken:
             return true;
         case FolderLock::Outcome::HeldByAnother:
             window_.showError("Im Ordner \"" + utf8Of(folder_.path()) +
-                              "\" läuft STEINFALL schon. Ein zweites Spiel im selben Ordner "
-                              "würde das Gedächtnis des ersten gefährden; dieses zweite wird "
-                              "beendet, ohne eine Datei zu ändern.");
+                              "\" läuft STEINFALL schon, oder ein STEINFALL in einem anderen "
+                              "Ordner benutzt über eine Verknüpfung das Gedächtnis darin. Ein "
+                              "zweites Spiel würde dieses Gedächtnis gefährden; dieses zweite "
+                              "wird beendet, ohne eine Datei zu ändern.");
             break;
         case FolderLock::Outcome::Failed:
-            folder_.report(folder_.pathOf(fileNames::lock), FileAction::Write, lock_.error());
+            folder_.reportLock(lock_.error());
             endInUnusableFolder();
             return false;
     }

@@ -14,7 +14,5 @@ inline constexpr std::string_view lastGame = "LetztesSpiel.log";
 inline constexpr std::string_view readMe = "Liesmich.txt";
 inline constexpr std::string_view instructions = "Anleitung.txt";
 inline constexpr std::string_view news = "Neuerungen.txt";
-// Held while a game plays in the folder, so that a second one stays out.
-inline constexpr std::string_view lock = "Quarlik.lock";
 
 }  // namespace steinfall::fileNames

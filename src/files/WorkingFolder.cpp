@@ -33,6 +33,8 @@ std::string_view verbOf(FileAction action) {
     return "bearbeitet";
 }
 
+}  // namespace
+
 std::string reasonOf(FileError error) {
     switch (error.kind) {
         case FileError::NoPermission:
@@ -60,6 +62,8 @@ std::string reasonOf(FileError error) {
     }
     return "Systemfehler " + std::to_string(error.systemNumber);
 }
+
+namespace {
 
 void addOnce(std::vector<std::string>& messages, std::string message) {
     if (std::find(messages.begin(), messages.end(), message) == messages.end()) {
@@ -180,6 +184,12 @@ void WorkingFolder::report(const std::filesystem::path& file, FileAction action,
 void WorkingFolder::noteChange(const std::filesystem::path& file) {
     changedFamilies_.insert(familyOf(file));
     if (failedFamilies_.contains(familyOf(file))) messages_.filesUnchanged = false;
+}
+
+void WorkingFolder::reportLock(FileError error) {
+    addOnce(messages_.problems, "Der Ordner \"" + utf8Of(folder_) +
+                                    "\" konnte nicht für dieses Spiel gesperrt werden (" +
+                                    reasonOf(error) + ").");
 }
 
 void WorkingFolder::tell(std::string notice) {

@@ -67,6 +67,8 @@ public:
     // Forces the changes of names in a file's folder to the disk.
     bool syncFolderOf(const std::filesystem::path& file, Aftermath aftermath);
 
+    // Notes that the folder could not be locked for this game.
+    void reportLock(FileError error);
     // Notes a failure for the player; detail says more about what it left behind.
     void report(const std::filesystem::path& file, FileAction action, FileError error,
                 Aftermath aftermath = Aftermath::Unchanged, std::string_view detail = {});
@@ -89,5 +91,7 @@ private:
 
 // How every message names a file: Die Datei "name" im Ordner "folder".
 std::string fileInFolder(const std::filesystem::path& file);
+// Why a call failed, as every message says it.
+std::string reasonOf(FileError error);
 
 }  // namespace steinfall

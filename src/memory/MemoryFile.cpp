@@ -24,6 +24,18 @@ bool isSameFile(FileSystem& fileSystem, const std::filesystem::path& path,
     return !fileSystem.statusAt(path, Links::Follow, status) && status.identity == known;
 }
 
+bool isSameFolder(FileSystem& fileSystem, const std::filesystem::path& one,
+                  const std::filesystem::path& other) {
+    FileStatus status;
+    return !fileSystem.statusAt(one, Links::Follow, status) &&
+           isSameFile(fileSystem, other, status.identity);
+}
+
+// What the backup's mark holds: which file of its folder the backup is.
+std::string markText(const FileIdentity& backup) {
+    return std::to_string(backup.index());
+}
+
 // 2026-12-13-1405: the minute a file was kept aside, for its new name.
 std::string stampOf(const LocalTime& time) {
     char stamp[32];
@@ -39,7 +51,7 @@ constexpr std::string_view inUtf16 =
 // What stands under each of the memory's three names.
 std::vector<std::filesystem::file_type> kindsAt(FileSystem& fileSystem, const MemoryPlace& place) {
     std::vector<std::filesystem::file_type> kinds;
-    for (const auto& name : {place.file, place.backup, place.unfinished}) {
+    for (const auto& name : {place.file, place.backup, place.backupMark, place.unfinished}) {
         FileStatus status;
         kinds.push_back(fileSystem.statusAt(name, Links::Keep, status)
                             ? std::filesystem::file_type::not_found
@@ -51,6 +63,11 @@ std::vector<std::filesystem::file_type> kindsAt(FileSystem& fileSystem, const Me
 constexpr std::string_view notFromARewrite =
     "Sie stammt nicht aus einem unterbrochenen Speichern und kann Stellungen enthalten, die dem "
     "Gedächtnis fehlen.";
+constexpr std::string_view notOwnBackup =
+    "STEINFALL erkennt sie nicht als seine eigene Sicherung; sie kann Stellungen enthalten, die "
+    "dem Gedächtnis fehlen.";
+constexpr std::string_view playsWithoutLearning =
+    "STEINFALL spielt mit diesem Gedächtnis, lernt aber nichts dazu, solange das so bleibt.";
 constexpr std::string_view cutOffRewrite =
     "Sie ist ein beim Speichern unterbrochenes Gedächtnis und kann Stellungen enthalten, die dem "
     "wiederhergestellten Gedächtnis fehlen.";
@@ -125,19 +142,36 @@ bool MemoryFile::rewrite(MemoryEdit& edit) {
 }
 
 MemoryFile::Prepared MemoryFile::prepare() {
-    FileSystem& fileSystem = folder_.fileSystem();
-    const auto memory = folder_.pathOf(fileNames::memory);
-    MemoryLocation location = locateMemory(fileSystem, memory);
-    const bool settled = location.place &&
-                         fileSystem.mayChangeNamesIn(location.place->file.parent_path()) &&
-                         recover(*location.place);
+    MemoryLocation location = locate();
+    const bool shared = location.place && location.place->sharedWithAnotherGame;
+    const bool settled =
+        location.place && !shared &&
+        folder_.fileSystem().mayChangeNamesIn(location.place->file.parent_path()) &&
+        recover(*location.place);
     // Recovery may have brought the memory back under its name, or stopped halfway; the notice
     // tells what the game finds afterwards.
-    if (location.place) location = locateMemory(fileSystem, memory);
+    if (location.place && !shared) location = locate();
     if (!location.notice.empty()) tellOnce(location.notice);
-    if (location.error) folder_.report(memory, FileAction::Read, location.error);
-    if (location.place && !settled) location.place = asItLies(*location.place);
+    if (location.error)
+        folder_.report(folder_.pathOf(fileNames::memory), FileAction::Read, location.error);
+    // Another game's memory is read as it is: what lies beside it may be that game's work.
+    if (location.place && !settled && !location.place->sharedWithAnotherGame) {
+        location.place = asItLies(*location.place);
+    }
     return {location.place, static_cast<bool>(location.error)};
+}
+
+// Where the memory is, and whether another game holds its folder.
+MemoryLocation MemoryFile::locate() {
+    MemoryLocation location = locateMemory(folder_.fileSystem(), folder_.pathOf(fileNames::memory));
+    if (location.place) {
+        if (std::string refusal = lockFolderOf(*location.place); !refusal.empty()) {
+            location.place->readOnly = true;
+            location.place->sharedWithAnotherGame = true;
+            location.notice = std::move(refusal);
+        }
+    }
+    return location;
 }
 
 // What recovery could not put right is read as it lies, and nothing is rewritten: the memory
@@ -169,10 +203,36 @@ MemoryPlace MemoryFile::asItLies(MemoryPlace place) {
     return place;
 }
 
-// A rewrite writes the new content as the unfinished file, renames the memory to the backup,
-// renames the unfinished file to the memory, and deletes the backup. Cut off between any two
-// steps it leaves one of these: an unfinished file beside the old memory; a backup and a
-// finished new file without memory; or the new memory beside its backup.
+// The game's own folder is locked for the whole run. A memory elsewhere, reached through a link,
+// may be another game's as well, so its folder is locked too before anything there is read or
+// changed. Empty when this game holds the memory's folder; otherwise what to tell the player.
+std::string MemoryFile::lockFolderOf(const MemoryPlace& place) {
+    const auto folder = place.file.parent_path();
+    if (memoryFolderLock_.holds(folder)) return {};
+    if (isSameFolder(folder_.fileSystem(), folder_.path(), folder)) {
+        memoryFolderLock_.release();
+        return {};
+    }
+    switch (memoryFolderLock_.take(folder)) {
+        case FolderLock::Outcome::Taken:
+            return {};
+        case FolderLock::Outcome::HeldByAnother:
+            return fileInFolder(folder_.pathOf(fileNames::memory)) + " führt zu \"" +
+                   utf8Of(place.file) +
+                   "\", und dieses Gedächtnis benutzt gerade ein anderes STEINFALL. " +
+                   std::string(playsWithoutLearning);
+        case FolderLock::Outcome::Failed:
+            break;
+    }
+    return "Der Ordner \"" + utf8Of(folder) + "\" des Gedächtnisses lässt sich nicht sperren (" +
+           reasonOf(memoryFolderLock_.error()) + "). " + std::string(playsWithoutLearning);
+}
+
+// A rewrite writes the new content as the unfinished file, marks which file the memory is,
+// renames the memory to the backup, renames the unfinished file to the memory, and deletes the
+// backup, then the mark. Cut off between any two steps it leaves one of these: an unfinished file
+// beside the old memory; a backup and a finished new file without memory; the new memory beside
+// its backup; or a mark alone. A mark may lie beside any of them.
 bool MemoryFile::recover(const MemoryPlace& place) {
     const auto before = kindsAt(folder_.fileSystem(), place);
     const bool settled = settle(place);
@@ -184,9 +244,11 @@ bool MemoryFile::recover(const MemoryPlace& place) {
 bool MemoryFile::settle(const MemoryPlace& place) {
     if (!moveOddCompanionsAside(place)) return false;
     const bool hasBackup = isPlainFile(folder_.fileSystem(), place.backup);
+    const bool hasMark = isPlainFile(folder_.fileSystem(), place.backupMark);
     const bool hasUnfinished = isPlainFile(folder_.fileSystem(), place.unfinished);
-    if (!hasBackup && !hasUnfinished) return true;
+    if (!hasBackup && !hasMark && !hasUnfinished) return true;
     if (hasBackup && !settleBackup(place)) return false;
+    if (hasMark && !dropOrKeep(place.backupMark, notFromARewrite)) return false;
     if (hasUnfinished && !settleUnfinished(place)) return false;
     return folder_.syncFolderOf(place.file, Aftermath::Changed);
 }
@@ -195,23 +257,29 @@ bool MemoryFile::settleBackup(const MemoryPlace& place) {
     if (!isPlainFile(folder_.fileSystem(), place.file)) {
         return folder_.renameNoReplace(place.backup, place.file);
     }
+    if (isOwnBackup(place)) return folder_.remove(place.backup);
     const auto comparison = compare(place.file, place.backup);
     if (!comparison) return false;
-    switch (comparison->relation) {
-        case RewriteRelation::Finished:
-            return folder_.remove(place.backup);
-        case RewriteRelation::Unfinished:
-            // Only an older version wrote the new memory in place. Its half-made memory is kept
-            // aside, in case it was the player's own, and the backup is the memory again.
-            if (comparison->newerDiffers ? !keepAside(place.file, cutOffRewrite)
-                                         : !folder_.remove(place.file)) {
-                return false;
-            }
-            return restoreBackup(place);
-        case RewriteRelation::Unrelated:
-            break;
+    if (comparison->relation == RewriteRelation::Unfinished) {
+        // Only an older version wrote the new memory in place. Its half-made memory is kept
+        // aside, in case it was the player's own, and the backup is the memory again.
+        if (comparison->newerDiffers ? !keepAside(place.file, cutOffRewrite)
+                                     : !folder_.remove(place.file)) {
+            return false;
+        }
+        return restoreBackup(place);
     }
-    return dropOrKeep(place.backup);
+    return dropOrKeep(place.backup, notOwnBackup);
+}
+
+// The game's own backup is the very file that was the memory when the rewrite began, as its mark
+// says. A copy of the player's is another file, however alike.
+bool MemoryFile::isOwnBackup(const MemoryPlace& place) {
+    FileStatus backup;
+    if (folder_.fileSystem().statusAt(place.backup, Links::Keep, backup)) return false;
+    LineReader mark(folder_.fileSystem(), place.backupMark);
+    std::string_view line;
+    return mark.next(line) && line == markText(backup.identity);
 }
 
 // Once the half-made memory is gone, only the backup holds the memory until it has its name.
@@ -228,7 +296,7 @@ bool MemoryFile::restoreBackup(const MemoryPlace& place) {
 // A folder, link or pipe under a companion's name would stop every rewrite. It is moved aside as
 // it is; whatever it holds or leads to stays untouched.
 bool MemoryFile::moveOddCompanionsAside(const MemoryPlace& place) {
-    for (const auto& companion : {place.backup, place.unfinished}) {
+    for (const auto& companion : {place.backup, place.backupMark, place.unfinished}) {
         FileStatus status;
         if (folder_.fileSystem().statusAt(companion, Links::Keep, status) ||
             status.kind == std::filesystem::file_type::regular) {
@@ -252,7 +320,7 @@ bool MemoryFile::settleUnfinished(const MemoryPlace& place) {
     if (comparison->relation != RewriteRelation::Unrelated) {
         return folder_.remove(place.unfinished);
     }
-    return dropOrKeep(place.unfinished);
+    return dropOrKeep(place.unfinished, notFromARewrite);
 }
 
 std::optional<RewriteComparison> MemoryFile::compare(const std::filesystem::path& newer,
@@ -270,7 +338,7 @@ std::optional<RewriteComparison> MemoryFile::compare(const std::filesystem::path
 
 // A file that cannot be explained as part of a rewrite is deleted only when it holds nothing
 // worth keeping.
-bool MemoryFile::dropOrKeep(const std::filesystem::path& file) {
+bool MemoryFile::dropOrKeep(const std::filesystem::path& file, std::string_view reason) {
     LineReader reader(folder_.fileSystem(), file);
     const auto mayHold = mayHoldMemoryLines(reader);
     if (!mayHold) {
@@ -278,7 +346,7 @@ bool MemoryFile::dropOrKeep(const std::filesystem::path& file) {
         return false;
     }
     if (!*mayHold) return folder_.remove(file);
-    return keepAside(file, notFromARewrite);
+    return keepAside(file, reason);
 }
 
 bool MemoryFile::keepAside(const std::filesystem::path& file, std::string_view reason) {
@@ -376,22 +444,38 @@ bool MemoryFile::install(const MemoryPlace& place, const Content& content) {
         folder_.report(place.file, FileAction::Write, out.error());
         return false;
     }
-    if (replacing && !replaceByNewContent(place, old)) return false;
-    if (!replacing) {
-        if (const FileError error = fileSystem.renameNoReplace(place.unfinished, place.file)) {
-            folder_.report(place.file, FileAction::Write, error);
-            return false;
-        }
+    if (!replacing) return nameNewMemory(place, out);
+    FileWriter mark(fileSystem, place.backupMark);
+    if (!markBackup(place, old.status().identity, mark) || !replaceByNewContent(place, old)) {
+        return false;
+    }
+    out.keep();
+    mark.keep();
+    folder_.noteChange(place.file);
+    return folder_.syncFolderOf(place.file, Aftermath::Changed) && dropBackup(place);
+}
+
+bool MemoryFile::nameNewMemory(const MemoryPlace& place, FileWriter& out) {
+    if (const FileError error =
+            folder_.fileSystem().renameNoReplace(place.unfinished, place.file)) {
+        folder_.report(place.file, FileAction::Write, error);
+        return false;
     }
     out.keep();
     folder_.noteChange(place.file);
-    if (!folder_.syncFolderOf(place.file, Aftermath::Changed)) return false;
-    if (!replacing) return true;
-    if (const FileError error = fileSystem.remove(place.backup)) {
-        folder_.report(place.backup, FileAction::Remove, error, Aftermath::Changed);
+    return folder_.syncFolderOf(place.file, Aftermath::Changed);
+}
+
+// Before the memory becomes the backup, the mark names the file, on disk under its name, so that
+// even a later run knows the backup for its own.
+bool MemoryFile::markBackup(const MemoryPlace& place, const FileIdentity& memory,
+                            FileWriter& mark) {
+    mark.write(markText(memory) + "\r\n");
+    if (!mark.finish()) {
+        folder_.report(place.file, FileAction::Write, mark.error());
         return false;
     }
-    return folder_.syncFolderOf(place.backup, Aftermath::Changed);
+    return folder_.syncFolderOf(place.backupMark, Aftermath::Unchanged);
 }
 
 // The old memory becomes the backup and the finished new content takes its name. Neither rename
@@ -414,6 +498,21 @@ bool MemoryFile::replaceByNewContent(const MemoryPlace& place, const LineReader&
                            "\" und wird beim nächsten Zugriff zurückgeholt.");
     }
     return false;
+}
+
+// The backup goes before its mark: a mark left alone is dropped silently, while a backup left
+// without its mark would be kept aside.
+bool MemoryFile::dropBackup(const MemoryPlace& place) {
+    if (const FileError error = folder_.fileSystem().remove(place.backup)) {
+        folder_.report(place.backup, FileAction::Remove, error, Aftermath::Changed);
+        return false;
+    }
+    if (!folder_.syncFolderOf(place.backup, Aftermath::Changed)) return false;
+    if (const FileError error = folder_.fileSystem().remove(place.backupMark)) {
+        folder_.report(place.backupMark, FileAction::Remove, error, Aftermath::Changed);
+        return false;
+    }
+    return true;
 }
 
 void MemoryFile::tellOnce(const std::string& notice) {

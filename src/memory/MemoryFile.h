@@ -11,6 +11,7 @@
 #include "files/WorkingFolder.h"
 #include "memory/MemoryPlace.h"
 #include "memory/RewriteCheck.h"
+#include "platform/FolderLock.h"
 
 namespace steinfall {
 
@@ -37,7 +38,10 @@ class MemoryFile {
 public:
     // freshHeader gives the three header lines, with their line ends, for a file without data.
     MemoryFile(WorkingFolder& folder, const Clock& clock, std::function<std::string()> freshHeader)
-        : folder_(folder), clock_(clock), freshHeader_(std::move(freshHeader)) {}
+        : folder_(folder),
+          clock_(clock),
+          freshHeader_(std::move(freshHeader)),
+          memoryFolderLock_(folder.fileSystem()) {}
 
     // Start-up: creates the file, or writes it anew with its header when it holds no data line.
     // Returns the lowest value of its data lines, 0 when there is none; nothing when the memory
@@ -63,18 +67,21 @@ private:
     };
     // Finds the memory, tells the player once what is odd about it, and finishes or undoes a
     // rewrite that was cut off. When that fails, or no name may change, the memory is read as it
-    // lies and not rewritten.
+    // lies and not rewritten. Another game's memory is only read.
     Prepared prepare();
+    MemoryLocation locate();
+    std::string lockFolderOf(const MemoryPlace& place);
     MemoryPlace asItLies(MemoryPlace place);
     bool recover(const MemoryPlace& place);
     bool settle(const MemoryPlace& place);
     bool moveOddCompanionsAside(const MemoryPlace& place);
     bool settleBackup(const MemoryPlace& place);
+    bool isOwnBackup(const MemoryPlace& place);
     bool restoreBackup(const MemoryPlace& place);
     bool settleUnfinished(const MemoryPlace& place);
     std::optional<RewriteComparison> compare(const std::filesystem::path& newer,
                                              const std::filesystem::path& older);
-    bool dropOrKeep(const std::filesystem::path& file);
+    bool dropOrKeep(const std::filesystem::path& file, std::string_view reason);
     bool keepAside(const std::filesystem::path& file, std::string_view reason);
     std::optional<std::string> moveAside(const std::filesystem::path& file);
 
@@ -83,13 +90,17 @@ private:
     bool renewHeader(const MemoryPlace& place);
     bool writeFreshHeader(const MemoryPlace& place);
     bool install(const MemoryPlace& place, const Content& content);
+    bool nameNewMemory(const MemoryPlace& place, FileWriter& out);
+    bool markBackup(const MemoryPlace& place, const FileIdentity& memory, FileWriter& mark);
     bool replaceByNewContent(const MemoryPlace& place, const LineReader& old);
+    bool dropBackup(const MemoryPlace& place);
 
     void tellOnce(const std::string& notice);
 
     WorkingFolder& folder_;
     const Clock& clock_;
     std::function<std::string()> freshHeader_;
+    FolderLock memoryFolderLock_;  // where a link leads; the game's own folder is locked for it
     std::set<std::string> told_;
 };
 

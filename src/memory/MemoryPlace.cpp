@@ -66,7 +66,9 @@ private:
 
 MemoryLocation MemorySearch::placeAt(const std::filesystem::path& file, bool exists,
                                      const std::string& linkTo) {
-    MemoryPlace place{file, companion(file, ".bak"), companion(file, ".tmp"), exists, false};
+    const auto backup = companion(file, ".bak");
+    MemoryPlace place{file, backup, std::filesystem::path(backup) += ".id", companion(file, ".tmp"),
+                      exists};
     const std::string toLink = linkTo.empty() ? "" : linkTo + ". ";
     std::string notice;
     FileStatus status;

@@ -9,17 +9,21 @@
 
 namespace steinfall {
 
-// Where the memory lives and the names of its two companions: the backup that holds the old
-// content while a rewrite replaces it, and the unfinished new content. Normally these are
-// "Datensammlung.txt", "Datensammlung.bak" and "Datensammlung.tmp" in the game's folder; when
-// the memory file is a link, they lie beside the file it points to.
+// Where the memory lives and the names of its companions: the backup that holds the old content
+// while a rewrite replaces it, the mark that says which file that backup is, and the unfinished
+// new content. Normally these are "Datensammlung.txt", "Datensammlung.bak",
+// "Datensammlung.bak.id" and "Datensammlung.tmp" in the game's folder; when the memory file is a
+// link, they lie beside the file it points to.
 struct MemoryPlace {
     std::filesystem::path file;
     std::filesystem::path backup;
+    std::filesystem::path backupMark;
     std::filesystem::path unfinished;
     bool exists = false;
     // A memory that can be read but not rewritten, for its own sake or for its folder's.
     bool readOnly = false;
+    // Another game may be rewriting it: it is only read, and nothing beside it is touched.
+    bool sharedWithAnotherGame = false;
 };
 
 // Where to find the memory, and what the player should know about it: that it is a link, that it

@@ -16,6 +16,9 @@ public:
 
     bool operator==(const FileIdentity&) const = default;
 
+    // Which file it is among those on its volume, such as the files of one folder.
+    std::uint64_t index() const { return index_; }
+
 private:
     std::uint64_t volume_ = 0;
     std::uint64_t index_ = 0;

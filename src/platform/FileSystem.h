@@ -24,7 +24,6 @@ enum class OpenMode {
     Append,          // to write at the end of an existing file; never blocks on a pipe
     Create,          // to write a new file; Exists when the name is taken
     CreateToAppend,  // as Create, writing at the end
-    Lock,            // to hold the lock on it; created empty when missing, never changed
 };
 
 // Whether a name that is a link stands for the link or for the file it leads to.
@@ -54,9 +53,11 @@ public:
     // Only an administrator may give a file away; for anyone else this does nothing, as the files
     // they make are their own anyway.
     virtual FileError setOwner(FileHandle file, FileOwner owner);
-    // Takes the only lock on an open file, which the system lets go of when the program ends in
-    // any way. HeldByAnother when another open of the file holds it.
-    virtual FileError lock(FileHandle file);
+    // Takes the only lock on a folder, which the system lets go of when `held` is closed or the
+    // program ends in any way. HeldByAnother when another holds it. Nothing deleted in the folder
+    // undoes it: POSIX locks the folder itself; a system that cannot would hold a file in it open
+    // that nobody may delete meanwhile.
+    virtual FileError lockFolder(const std::filesystem::path& folder, FileHandle& held);
 
     // Exists when `to` exists; never replaces a file.
     virtual FileError renameNoReplace(const std::filesystem::path& from,

@@ -1,21 +1,23 @@
 #include "platform/FolderLock.h"
 
+#include <utility>
+
 namespace steinfall {
 
-FolderLock::Outcome FolderLock::take(const std::filesystem::path& lockFile) {
+FolderLock::Outcome FolderLock::take(const std::filesystem::path& folder) {
     release();
-    OpenFile file(fileSystem_, lockFile, OpenMode::Lock, error_);
-    FileStatus status;
-    if (!error_) error_ = file.status(status);
-    if (!error_ && status.kind != std::filesystem::file_type::regular) {
-        error_ = FileError::NotAPlainFile;
-    }
-    if (!error_) error_ = file.lock();
+    FileHandle handle;
+    error_ = fileSystem_.lockFolder(folder, handle);
     if (!error_) {
-        file_ = std::move(file);
+        held_ = handle;
+        folder_ = folder;
         return Outcome::Taken;
     }
     return error_.kind == FileError::HeldByAnother ? Outcome::HeldByAnother : Outcome::Failed;
+}
+
+void FolderLock::release() {
+    if (held_) fileSystem_.close(*std::exchange(held_, std::nullopt));
 }
 
 }  // namespace steinfall

@@ -1,31 +1,35 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
-#include "platform/OpenFile.h"
+#include "platform/FileSystem.h"
 
 namespace steinfall {
 
-// Keeps a second game out of a folder while one plays there: the lock of the lock file, which the
-// system releases when the game ends in any way, killed or not.
+// Keeps a second game out of a folder while one plays there: a lock on the folder itself, which
+// no file deleted in it undoes and which the system releases when the game ends in any way,
+// killed or not.
 class FolderLock {
 public:
     enum class Outcome { Taken, HeldByAnother, Failed };
 
     explicit FolderLock(FileSystem& fileSystem = FileSystem::system()) : fileSystem_(fileSystem) {}
+    ~FolderLock() { release(); }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // Creates the lock file when it is missing; an existing one is not changed. On Failed,
-    // error() tells why.
-    Outcome take(const std::filesystem::path& lockFile);
-    void release() { file_.close(); }
+    // Changes nothing in the folder. On Failed, error() tells why.
+    Outcome take(const std::filesystem::path& folder);
+    void release();
+    bool holds(const std::filesystem::path& folder) const { return held_ && folder_ == folder; }
 
     FileError error() const { return error_; }
 
 private:
     FileSystem& fileSystem_;
-    OpenFile file_;
+    std::optional<FileHandle> held_;
+    std::filesystem::path folder_;
     FileError error_;
 };
 

@@ -51,10 +51,6 @@ FileError OpenFile::setOwner(FileOwner owner) {
     return fileSystem_->setOwner(handle_, owner);
 }
 
-FileError OpenFile::lock() {
-    return fileSystem_->lock(handle_);
-}
-
 FileError OpenFile::close() {
     if (!isOpen()) return {};
     FileSystem& fileSystem = *std::exchange(fileSystem_, nullptr);

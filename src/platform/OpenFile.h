@@ -28,7 +28,6 @@ public:
     FileError status(FileStatus& status);
     FileError setPermissions(std::filesystem::perms permissions);
     FileError setOwner(FileOwner owner);
-    FileError lock();
     // Closes at once; nothing to do when not open.
     FileError close();
 

@@ -65,8 +65,6 @@ int flagsOf(OpenMode mode) {
             return O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
         case OpenMode::CreateToAppend:
             return O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC;
-        case OpenMode::Lock:
-            return O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK;
     }
     return O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 }
@@ -157,10 +155,17 @@ FileError FileSystem::setOwner(FileHandle file, FileOwner owner) {
     return outcomeOf(::fchown(descriptorOf(file), owner.user, owner.group));
 }
 
-FileError FileSystem::lock(FileHandle file) {
-    if (::flock(descriptorOf(file), LOCK_EX | LOCK_NB) == 0) return {};
-    if (errno == EWOULDBLOCK) return {FileError::HeldByAnother, errno};
-    return lastError();
+FileError FileSystem::lockFolder(const std::filesystem::path& folder, FileHandle& held) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const FileError error =
+            errno == EWOULDBLOCK ? FileError{FileError::HeldByAnother, errno} : lastError();
+        ::close(fd);
+        return error;
+    }
+    held = {fd};
+    return {};
 }
 
 FileError FileSystem::renameNoReplace(const std::filesystem::path& from,
