@@ -15,6 +15,14 @@ namespace steinfall {
 namespace {
 
 const std::string memoryName(fileNames::memory);
+const std::string markName = "Datensammlung.bak.id";
+
+// A file's number on its disk, as the backup's mark holds it.
+std::string numberOf(const std::filesystem::path& file) {
+    FileStatus status;
+    EXPECT_FALSE(FileSystem::system().statusAt(file, Links::Keep, status));
+    return std::to_string(status.identity.index());
+}
 
 // The memory before and after the rewrite that the power cut off.
 struct Memories {
@@ -74,7 +82,11 @@ protected:
     // model lets a power loss after each of its changes leave.
     Exploration explore(const FolderContents& start, const Edit& action, const Memories& memories,
                         PowerLossModel model) {
-        lay(start);
+        layKeepingTheMark(start);
+        numbered_.clear();
+        for (const std::string& name : temp.names()) {
+            numbered_[numberOf(temp.path() / name) + "\r\n"] = temp.read(name);
+        }
         PowerLossFileSystem recorder(temp.path());
         {
             WorkingFolder folder(temp.path(), recorder);
@@ -98,7 +110,7 @@ protected:
     // exclude may it keep a file aside instead, with every line, and tell the player.
     void expectRecovered(const LeftByPowerLoss& state, const Memories& memories, Tally& tally) {
         ++tally.states;
-        lay(state.files);
+        layKeepingTheMark(state.files);
         WorkingFolder folder(temp.path());
         auto memory = memoryOn(folder);
         memory.forEachDataLine([](MemoryLine) {});
@@ -115,6 +127,20 @@ protected:
         ++tally.told;
         EXPECT_FALSE(told.empty()) << what;
         EXPECT_TRUE(keepsEveryLineOf(memories.old) || keepsEveryLineOf(memories.updated)) << what;
+    }
+
+    // A disk keeps a file's number through a power loss, but a rebuilt folder gives every file a
+    // new one. So a mark that names a file of the run by its number is made to name the rebuilt
+    // file with that file's bytes.
+    void layKeepingTheMark(const FolderContents& files) {
+        lay(files);
+        const auto mark = files.find(markName);
+        if (mark == files.end() || !numbered_.contains(mark->second)) return;
+        for (const auto& [name, bytes] : files) {
+            if (name != markName && bytes == numbered_.at(mark->second)) {
+                temp.write(markName, numberOf(temp.path() / name) + "\r\n");
+            }
+        }
     }
 
     FolderContents folderNow() const {
@@ -136,6 +162,8 @@ protected:
 
     // A merge and a reward cut off at every change, then recovery cut off at every change from
     // each folder those left.
+    std::map<std::string, std::string> numbered_;  // a mark naming a file of the run: its bytes
+
     void exploreRewritesAndTheirRecovery(PowerLossModel model, const std::string& modelName) {
         const Edit recovery = [](MemoryFile& memory) {
             memory.forEachDataLine([](MemoryLine) {});
