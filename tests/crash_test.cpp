@@ -14,6 +14,7 @@
 
 #include "FaultyFileSystem.h"
 #include "FixedClock.h"
+#include "MemoryHeader.h"
 #include "TempFolder.h"
 #include "files/Numbers.h"
 #include "memory/MemoryEdits.h"
@@ -21,8 +22,6 @@
 
 namespace steinfall {
 namespace {
-
-const std::string header = "Datensammlung.txt\r\nzweite Zeile\r\ndritte Zeile\r\n";
 
 // A position for every number: its cells are the number's digits to base 3.
 std::string positionOf(long number) {
@@ -38,7 +37,7 @@ std::string positionOf(long number) {
 class GeneratedMemory {
 public:
     explicit GeneratedMemory(long lines) : lines_(lines) {
-        std::string part = header;
+        std::string part = memoryHeader;
         for (long k = 0; k < lines_; ++k) {
             if (moving(k)) {
                 parts_.push_back(std::move(part) + "-" + positionOf(k));
@@ -64,7 +63,7 @@ public:
     }
     // How far a file has moved: the value of its first line against the start.
     int movesIn(const std::string& text) const {
-        const std::size_t start = header.size();
+        const std::size_t start = memoryHeader.size();
         const std::string first = text.substr(start, text.find('\r', start) - start);
         return static_cast<int>(MemoryLine{first}.value()) - startValues_[0];
     }
@@ -95,7 +94,7 @@ protected:
     FixedClock clock;
 
     MemoryFile memoryOn(WorkingFolder& folder) {
-        return MemoryFile(folder, clock, [] { return header; });
+        return MemoryFile(folder, clock, [] { return memoryHeader; });
     }
 
     // What the edit makes of the memory, on a healthy file system.

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "FixedClock.h"
+#include "MemoryHeader.h"
 #include "TempFolder.h"
 #include "memory/MemoryEdits.h"
 #include "memory/MemoryFile.h"
@@ -16,7 +17,6 @@
 namespace steinfall {
 namespace {
 
-const std::string header = "Datensammlung.txt\r\nzweite Zeile\r\ndritte Zeile\r\n";
 const std::string keptName = "Datensammlung-2026-03-05-0907.bak";  // by the fixed clock
 
 std::string line(char fill, double value) {
@@ -28,7 +28,7 @@ protected:
     TempFolder temp;
     FixedClock clock;
     WorkingFolder folder{temp.path()};
-    MemoryFile memory{folder, clock, [] { return header; }};
+    MemoryFile memory{folder, clock, [] { return memoryHeader; }};
 
     std::string content() const { return temp.read("Datensammlung.txt"); }
     std::vector<std::string> dataLines() {
@@ -49,27 +49,27 @@ TEST_F(MemoryFileTest, SetUpWritesTheHeaderIntoAFileWithoutData) {
         SCOPED_TRACE(before);
         temp.write("Datensammlung.txt", before);
         EXPECT_EQ(memory.setUp(), 0);
-        EXPECT_EQ(content(), header);
+        EXPECT_EQ(content(), memoryHeader);
         EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
         EXPECT_TRUE(messages().empty());
     }
     std::filesystem::remove(temp.path() / "Datensammlung.txt");
     EXPECT_EQ(memory.setUp(), 0);
-    EXPECT_EQ(content(), header);
+    EXPECT_EQ(content(), memoryHeader);
 }
 
 TEST_F(MemoryFileTest, SetUpFindsTheLowestValueAndChangesNothing) {
-    const std::string stored = header + line('a', 5) + line('b', 3) + "-short\r\n";
+    const std::string stored = memoryHeader + line('a', 5) + line('b', 3) + "-short\r\n";
     temp.write("Datensammlung.txt", stored);
     EXPECT_EQ(memory.setUp(), 0) << "a line without a value reads as 0";
-    temp.write("Datensammlung.txt", header + line('a', 5) + line('b', 3));
+    temp.write("Datensammlung.txt", memoryHeader + line('a', 5) + line('b', 3));
     EXPECT_EQ(memory.setUp(), 3) << "the lowest value may be positive";
-    EXPECT_EQ(content(), header + line('a', 5) + line('b', 3));
+    EXPECT_EQ(content(), memoryHeader + line('a', 5) + line('b', 3));
 }
 
 // A memory whose line ends were lost or changed must not be taken for an empty one.
 TEST_F(MemoryFileTest, ReadsLinesEndedByCrOrLfAloneAndKeepsAFileWithoutLineEnds) {
-    std::string crOnly = header + line('C', -2) + line('M', 3);
+    std::string crOnly = memoryHeader + line('C', -2) + line('M', 3);
     std::erase(crOnly, '\n');
     temp.write("Datensammlung.txt", crOnly);
     EXPECT_EQ(memory.setUp(), -2);
@@ -82,7 +82,7 @@ TEST_F(MemoryFileTest, ReadsLinesEndedByCrOrLfAloneAndKeepsAFileWithoutLineEnds)
         SCOPED_TRACE(odd);
         temp.write("Datensammlung.txt", odd);
         EXPECT_EQ(memory.setUp(), 0);
-        EXPECT_EQ(content(), header);
+        EXPECT_EQ(content(), memoryHeader);
         EXPECT_EQ(temp.read(keptName), odd);
         const Messages told = messages();
         ASSERT_EQ(told.notices.size(), 1u);
@@ -96,26 +96,26 @@ TEST_F(MemoryFileTest, ReadersSeeDataLinesOnlyAndCreateNoFile) {
     EXPECT_FALSE(temp.has("Datensammlung.txt"));
     EXPECT_TRUE(messages().empty());
 
-    temp.write("Datensammlung.txt", header + line('a', 1) + "\r\n" + "-ab");
+    temp.write("Datensammlung.txt", memoryHeader + line('a', 1) + "\r\n" + "-ab");
     EXPECT_EQ(dataLines(),
               (std::vector<std::string>{memoryLine('-', std::string(42, 'a'), 1), "", "-ab"}));
 }
 
 TEST_F(MemoryFileTest, RewriteKeepsHeaderAndOrderAndCopiesShortLines) {
     temp.write("Datensammlung.txt",
-               header + line('a', 1) + "\r\n" + "hand edit\r\n" + line('p', 9));
+               memoryHeader + line('a', 1) + "\r\n" + "hand edit\r\n" + line('p', 9));
     ASSERT_TRUE(reward('p'));
-    EXPECT_EQ(content(), header + line('a', 1) + "\r\n" + "hand edit\r\n" + line('p', 4));
+    EXPECT_EQ(content(), memoryHeader + line('a', 1) + "\r\n" + "hand edit\r\n" + line('p', 4));
     EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
 }
 
 TEST_F(MemoryFileTest, RewriteOfAMissingOrHeadlessFileStartsWithAFreshHeader) {
     ASSERT_TRUE(reward('p'));
-    EXPECT_EQ(content(), header + line('p', 2));
+    EXPECT_EQ(content(), memoryHeader + line('p', 2));
 
     temp.write("Datensammlung.txt", "nur eine Zeile\r\n");
     ASSERT_TRUE(reward('q'));
-    EXPECT_EQ(content(), header + line('q', 2));
+    EXPECT_EQ(content(), memoryHeader + line('q', 2));
 }
 
 // A line far longer than any the game writes is read by its start and copied in pieces.
@@ -124,11 +124,11 @@ TEST_F(MemoryFileTest, RewriteCopiesAVeryLongLineByteForByte) {
     for (int k = 0; longLine.size() < 3'000'000; ++k) longLine += static_cast<char>(k % 251 + 1);
     std::erase(longLine, '\r');
     std::erase(longLine, '\n');
-    temp.write("Datensammlung.txt", header + longLine + "\r\n" + line('b', 1) + longLine);
+    temp.write("Datensammlung.txt", memoryHeader + longLine + "\r\n" + line('b', 1) + longLine);
     EXPECT_EQ(dataLines().size(), 3u);
     EXPECT_EQ(memory.setUp(), 1);
     ASSERT_TRUE(reward('b'));
-    EXPECT_EQ(content(), header + longLine + "\r\n" + line('b', 4) + longLine + "\r\n");
+    EXPECT_EQ(content(), memoryHeader + longLine + "\r\n" + line('b', 4) + longLine + "\r\n");
 }
 
 // A rewrite writes the new content as "Datensammlung.tmp", renames the memory to
@@ -136,8 +136,8 @@ TEST_F(MemoryFileTest, RewriteCopiesAVeryLongLineByteForByte) {
 // any step, the next access finds the old memory or the new one, silently; so it does after a
 // rewrite of an older version that wrote the new memory in place.
 TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
-    const std::string old = header + line('a', 1) + line('b', 2);
-    const std::string rewritten = header + line('a', 0) + line('b', 2) + line('c', -1);
+    const std::string old = memoryHeader + line('a', 1) + line('b', 2);
+    const std::string rewritten = memoryHeader + line('a', 0) + line('b', 2) + line('c', -1);
     const struct {
         const char* step;
         std::optional<std::string> memory, backup, unfinished;  // nothing: no such file
@@ -148,7 +148,7 @@ TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
         {"memory renamed to the backup", {}, old, rewritten, old},
         {"new content renamed to the memory", rewritten, old, {}, rewritten},
         {"only the backup", {}, old, {}, old},
-        {"older version: cut in a copied line", header + line('a', 1) + "-bb", old, {}, old},
+        {"older version: cut in a copied line", memoryHeader + line('a', 1) + "-bb", old, {}, old},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
@@ -168,9 +168,9 @@ TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
 // An older version wrote the new memory in place. Cut off, it left a memory made in part: the
 // backup becomes the memory again, and the part is kept in case it was the player's own.
 TEST_F(MemoryFileTest, AMemoryMadeInPartBesideItsBackupIsKeptAsideAndTheBackupRestored) {
-    const std::string old = header + line('a', 1) + line('b', 2);
-    const std::string rewritten = header + line('a', 0) + line('b', 2) + line('c', -1);
-    for (const std::string& part : {rewritten.substr(0, 120), header + line('a', 0),
+    const std::string old = memoryHeader + line('a', 1) + line('b', 2);
+    const std::string rewritten = memoryHeader + line('a', 0) + line('b', 2) + line('c', -1);
+    for (const std::string& part : {rewritten.substr(0, 120), memoryHeader + line('a', 0),
                                     rewritten.substr(0, rewritten.size() - 3)}) {
         SCOPED_TRACE(part);
         temp.write("Datensammlung.txt", part);
@@ -185,8 +185,8 @@ TEST_F(MemoryFileTest, AMemoryMadeInPartBesideItsBackupIsKeptAsideAndTheBackupRe
 
 // A file beside the memory that no rewrite explains may be the player's own copy: it is kept.
 TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
-    const std::string memoryText = header + line('a', 1) + line('b', 2) + line('c', 3);
-    std::string manyChanged = header;
+    const std::string memoryText = memoryHeader + line('a', 1) + line('b', 2) + line('c', 3);
+    std::string manyChanged = memoryHeader;
     for (char c = 'a'; c <= 'z'; ++c) manyChanged += line(c, 1) + line(c - 32, 1);
     const struct {
         const char* what;
@@ -194,11 +194,11 @@ TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
         std::string text;
     } cases[] = {
         {"a backup with more lines", "Datensammlung.bak",
-         header + line('x', 1) + line('y', 1) + line('z', 1) + line('w', 1)},
-        {"a backup of other positions", "Datensammlung.bak", header + line('x', 1)},
-        {"a smaller backup", "Datensammlung.bak", header + line('a', 1) + line('z', 5)},
+         memoryHeader + line('x', 1) + line('y', 1) + line('z', 1) + line('w', 1)},
+        {"a backup of other positions", "Datensammlung.bak", memoryHeader + line('x', 1)},
+        {"a smaller backup", "Datensammlung.bak", memoryHeader + line('a', 1) + line('z', 5)},
         {"a backup too far from the memory", "Datensammlung.bak", manyChanged},
-        {"an unfinished file of other positions", "Datensammlung.tmp", header + line('y', 2)},
+        {"an unfinished file of other positions", "Datensammlung.tmp", memoryHeader + line('y', 2)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,14 +223,14 @@ TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
 
     // Kept files never replace each other.
     temp.write(keptName, "schon da");
-    temp.write("Datensammlung.bak", header + line('x', 1));
+    temp.write("Datensammlung.bak", memoryHeader + line('x', 1));
     dataLines();
     EXPECT_EQ(temp.read(keptName), "schon da");
-    EXPECT_EQ(temp.read("Datensammlung-2026-03-05-0907-2.bak"), header + line('x', 1));
+    EXPECT_EQ(temp.read("Datensammlung-2026-03-05-0907-2.bak"), memoryHeader + line('x', 1));
 }
 
 TEST_F(MemoryFileTest, AReadOnlyMemoryIsUsedButNotRewritten) {
-    const std::string stored = header + line('a', 3);
+    const std::string stored = memoryHeader + line('a', 3);
     temp.write("Datensammlung.txt", stored);
     ::chmod((temp.path() / "Datensammlung.txt").c_str(), 0444);
     EXPECT_EQ(memory.setUp(), 3);
@@ -253,19 +253,19 @@ TEST_F(MemoryFileTest, AReadOnlyMemoryIsUsedButNotRewritten) {
 TEST_F(MemoryFileTest, ALinkIsFollowedAndItsTargetRewritten) {
     TempFolder elsewhere;
     const auto target = elsewhere.path() / "Datensammlung.txt";
-    elsewhere.write("Datensammlung.txt", header + line('a', 1));
+    elsewhere.write("Datensammlung.txt", memoryHeader + line('a', 1));
     std::filesystem::create_symlink(target, temp.path() / "Datensammlung.txt");
     EXPECT_EQ(memory.setUp(), 1);
     ASSERT_TRUE(reward('a'));
     EXPECT_TRUE(std::filesystem::is_symlink(temp.path() / "Datensammlung.txt"));
-    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), header + line('a', 4));
+    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), memoryHeader + line('a', 4));
     EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"Datensammlung.txt"});
     ASSERT_EQ(messages().notices.size(), 1u);
 
     // A link to a file not there yet creates it where the link points.
     std::filesystem::remove(target);
     EXPECT_EQ(memory.setUp(), 0);
-    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), header);
+    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), memoryHeader);
     EXPECT_TRUE(std::filesystem::is_symlink(temp.path() / "Datensammlung.txt"));
 }
 
@@ -300,7 +300,7 @@ TEST_F(MemoryFileTest, ANonPlainFileInTheMemorysPlaceIsLeftAloneAndTold) {
 // ordinary data lines.
 void writeLargeMemory(const std::filesystem::path& file, long lines, std::size_t longLine) {
     std::ofstream out(file, std::ios::binary);
-    out << header;
+    out << memoryHeader;
     std::string position(42, 'o');
     for (long k = 0; k < lines; ++k) {
         for (long n = k, cell = 0; cell < 42; ++cell, n /= 3) position[cell] = "oCM"[n % 3];
@@ -334,8 +334,8 @@ long extraPeakKilobytes(const std::function<void()>& work) {
     return extra;
 }
 
-// STEINFALL_LARGE_MEMORY=<lines>,<megabytes> sets the size; the figures on the issue came from
-// 10,000,000 lines and a line of 1024 MB.
+// STEINFALL_LARGE_MEMORY=<lines>,<megabytes> sets the size; the README's figures for bounded
+// memory came from 10,000,000 lines and a line of 1024 MB.
 TEST_F(MemoryFileTest, AHugeMemoryIsReadScoredMergedAndRewardedInBoundedMemory) {
     long lines = 1'000'000;
     std::size_t megabytes = 64;
