@@ -84,11 +84,11 @@ test_everything() {
     # The g++ tests run while clang builds; their report follows the build's, and either failing
     # fails the command.
     ctest --test-dir build --output-on-failure -j "$(nproc)" >build/ctest.log 2>&1 &
-    local gcc_tests=$! clang_built=0 gcc_passed=0
-    build_with_clang || clang_built=$?
-    wait "$gcc_tests" || gcc_passed=$?
+    local gcc_tests=$! clang_build_status=0 gcc_tests_status=0
+    build_with_clang || clang_build_status=$?
+    wait "$gcc_tests" || gcc_tests_status=$?
     cat build/ctest.log
-    [ "$clang_built" -eq 0 ] && [ "$gcc_passed" -eq 0 ] || exit 1
+    [ "$clang_build_status" -eq 0 ] && [ "$gcc_tests_status" -eq 0 ] || exit 1
     ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
 }
 
