@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 # What each command needs from Debian.
 play_packages=(g++ cmake ninja-build qt6-base-dev)
 test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev desktop-file-utils appstream
-    clang libclang-rt-14-dev gnuplot-nox)
+    clang libclang-rt-14-dev gnuplot-nox ccache)
 package_packages=("${play_packages[@]}" dpkg-dev file lintian)
 
 # Installs the packages that are missing. Only root may: anyone else is told what to run.
@@ -64,16 +64,31 @@ build_game_alone() {
 # The second compiler proves the code is standard C++; its build runs every test under the
 # sanitizers, and the fuzz targets.
 build_with_clang() {
-    CXX=clang++ cmake -S . -B build-clang -G Ninja -DBUILD_TESTING=ON -DSTEINFALL_FUZZ=ON
-    cmake --build build-clang
+    CXX=clang++ cmake -S . -B build-clang -G Ninja -DBUILD_TESTING=ON -DSTEINFALL_FUZZ=ON &&
+        cmake --build build-clang
+}
+
+# The test command compiles through ccache, with its cache in build-ccache/ unless CCACHE_DIR
+# names another. Paths count from the checkout, so the game-alone build takes the objects the
+# first build made.
+use_ccache() {
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    export CCACHE_DIR="${CCACHE_DIR:-$PWD/build-ccache}" CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 }
 
 test_everything() {
     need "${test_packages[@]}"
+    use_ccache
     build_everything
     build_game_alone
-    ctest --test-dir build --output-on-failure -j "$(nproc)"
-    build_with_clang
+    # The g++ tests run while clang builds; their report follows the build's, and either failing
+    # fails the command.
+    ctest --test-dir build --output-on-failure -j "$(nproc)" >build/ctest.log 2>&1 &
+    local gcc_tests=$! clang_build_status=0 gcc_tests_status=0
+    build_with_clang || clang_build_status=$?
+    wait "$gcc_tests" || gcc_tests_status=$?
+    cat build/ctest.log
+    [ "$clang_build_status" -eq 0 ] && [ "$gcc_tests_status" -eq 0 ] || exit 1
     ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
 }
 

@@ -7,6 +7,7 @@
 
 #include "FixedClock.h"
 #include "FuzzFolder.h"
+#include "MemoryHeader.h"
 #include "SplitLines.h"
 #include "board/Board.h"
 #include "memory/MemoryEdits.h"
@@ -16,8 +17,6 @@
 using namespace steinfall;
 
 namespace {
-const std::string header = "Datensammlung.txt\r\nzwei\r\ndrei\r\n";
-
 // Every line of `before` comes out again in `after`, in order; a data line may carry a new
 // value, and whatever follows is added.
 void checkRewrite(const std::string& before, const std::string& after) {
@@ -38,7 +37,7 @@ void checkRewrite(const std::string& before, const std::string& after) {
 void checkSetUp(const std::string& input) {
     const std::string now = fuzzFolder().read("Datensammlung.txt");
     if (now == input) return;
-    FUZZ_CHECK(now == header);
+    FUZZ_CHECK(now == memoryHeader);
     const std::string kept = "Datensammlung-2026-03-05-0907.bak";
     if (std::filesystem::exists(fuzzFolder().path() / kept)) {
         FUZZ_CHECK(fuzzFolder().read(kept) == input);
@@ -67,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FixedClock clock;
     WorkingFolder working(folder.path());
-    MemoryFile memory(working, clock, [] { return header; });
+    MemoryFile memory(working, clock, [] { return memoryHeader; });
     memory.setUp();
     checkSetUp(input);
 

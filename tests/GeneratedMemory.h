@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "MemoryHeader.h"
 #include "files/Numbers.h"
 #include "memory/MemoryEdits.h"
 #include "memory/MemoryFile.h"
 
 namespace steinfall {
-
-inline const std::string generatedHeader = "Datensammlung.txt\r\nzweite Zeile\r\ndritte Zeile\r\n";
 
 // A position for every number: its cells are the number's digits to base 3.
 inline std::string positionOf(long number) {
@@ -25,7 +24,7 @@ inline std::string positionOf(long number) {
 class GeneratedMemory {
 public:
     explicit GeneratedMemory(long lines) : lines_(lines) {
-        std::string part = generatedHeader;
+        std::string part = memoryHeader;
         for (long k = 0; k < lines_; ++k) {
             if (moving(k)) {
                 parts_.push_back(std::move(part) + "-" + positionOf(k));
@@ -51,7 +50,7 @@ public:
     }
     // How far a file has moved: the value of its first line against the start.
     int movesIn(const std::string& text) const {
-        const std::size_t start = generatedHeader.size();
+        const std::size_t start = memoryHeader.size();
         const std::string first = text.substr(start, text.find('\r', start) - start);
         return static_cast<int>(MemoryLine{first}.value()) - startValues_[0];
     }

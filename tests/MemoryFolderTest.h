@@ -28,7 +28,7 @@ protected:
     FixedClock clock;
 
     MemoryFile memoryOn(WorkingFolder& folder) {
-        return MemoryFile(folder, clock, [] { return generatedHeader; });
+        return MemoryFile(folder, clock, [] { return memoryHeader; });
     }
 
     // The folder holds these files and nothing else.

@@ -96,7 +96,7 @@ std::vector<StartingState> startingStates(const std::string& old, const std::str
         std::filesystem::permissions(here.path() / "Datensammlung.txt",
                                      std::filesystem::perms::owner_read);
     };
-    const std::string stray = generatedHeader + memoryLine('C', positionOf(99'999), 3) + "\r\n";
+    const std::string stray = memoryHeader + memoryLine('C', positionOf(99'999), 3) + "\r\n";
     return {
         {"a clean folder", files({{"Datensammlung.txt", old}})},
         {"a cut-off rewrite beside the memory",

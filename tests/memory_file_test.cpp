@@ -11,6 +11,7 @@
 
 #include "FaultyFileSystem.h"
 #include "FixedClock.h"
+#include "MemoryHeader.h"
 #include "TempFolder.h"
 #include "memory/MemoryEdits.h"
 #include "memory/MemoryFile.h"
@@ -18,7 +19,6 @@
 namespace steinfall {
 namespace {
 
-const std::string header = "Datensammlung.txt\r\nzweite Zeile\r\ndritte Zeile\r\n";
 const std::string keptName = "Datensammlung-2026-03-05-0907.bak";  // by the fixed clock
 
 std::string line(char fill, double value) {
@@ -30,7 +30,7 @@ protected:
     TempFolder temp;
     FixedClock clock;
     WorkingFolder folder{temp.path()};
-    MemoryFile memory{folder, clock, [] { return header; }};
+    MemoryFile memory{folder, clock, [] { return memoryHeader; }};
 
     std::string content() const { return temp.read("Datensammlung.txt"); }
     std::vector<std::string> dataLines() {
@@ -57,22 +57,22 @@ TEST_F(MemoryFileTest, SetUpWritesTheHeaderIntoAFileWithoutData) {
         SCOPED_TRACE(before);
         temp.write("Datensammlung.txt", before);
         EXPECT_EQ(memory.setUp(), 0);
-        EXPECT_EQ(content(), header);
+        EXPECT_EQ(content(), memoryHeader);
         EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
         EXPECT_TRUE(messages().empty());
     }
     std::filesystem::remove(temp.path() / "Datensammlung.txt");
     EXPECT_EQ(memory.setUp(), 0);
-    EXPECT_EQ(content(), header);
+    EXPECT_EQ(content(), memoryHeader);
 }
 
 TEST_F(MemoryFileTest, SetUpFindsTheLowestValueAndChangesNothing) {
-    const std::string stored = header + line('a', 5) + line('b', 3) + "-short\r\n";
+    const std::string stored = memoryHeader + line('a', 5) + line('b', 3) + "-short\r\n";
     temp.write("Datensammlung.txt", stored);
     EXPECT_EQ(memory.setUp(), 0) << "a line without a value reads as 0";
-    temp.write("Datensammlung.txt", header + line('a', 5) + line('b', 3));
+    temp.write("Datensammlung.txt", memoryHeader + line('a', 5) + line('b', 3));
     EXPECT_EQ(memory.setUp(), 3) << "the lowest value may be positive";
-    EXPECT_EQ(content(), header + line('a', 5) + line('b', 3));
+    EXPECT_EQ(content(), memoryHeader + line('a', 5) + line('b', 3));
 }
 
 // The text as an editor saves it in UTF-16, each character of it ASCII.
@@ -85,7 +85,7 @@ std::string utf16(std::string_view text, bool bigEndian, bool byteOrderMark) {
 // A memory whose line ends were lost or changed must not be taken for an empty one, and one saved
 // in UTF-16 must not be rewritten byte by byte.
 TEST_F(MemoryFileTest, ReadsOddLineEndsAndKeepsAsideAMemoryItCannotRead) {
-    const std::string stored = header + line('C', -2) + line('M', 3);
+    const std::string stored = memoryHeader + line('C', -2) + line('M', 3);
     std::string crOnly = stored;
     std::erase(crOnly, '\n');
     temp.write("Datensammlung.txt", crOnly);
@@ -99,7 +99,7 @@ TEST_F(MemoryFileTest, ReadsOddLineEndsAndKeepsAsideAMemoryItCannotRead) {
     temp.write("Datensammlung.txt", convertedTwice);
     EXPECT_EQ(memory.setUp(), -2);
     ASSERT_TRUE(reward('M'));
-    EXPECT_EQ(content(), header + line('C', -2) + line('M', 4));
+    EXPECT_EQ(content(), memoryHeader + line('C', -2) + line('M', 4));
 
     std::string noLineEnds = crOnly;
     std::erase(noLineEnds, '\r');
@@ -118,7 +118,7 @@ TEST_F(MemoryFileTest, ReadsOddLineEndsAndKeepsAsideAMemoryItCannotRead) {
         SCOPED_TRACE(odd.text);
         temp.write("Datensammlung.txt", odd.text);
         EXPECT_EQ(memory.setUp(), 0);
-        EXPECT_EQ(content(), header);
+        EXPECT_EQ(content(), memoryHeader);
         EXPECT_EQ(temp.read(keptName), odd.text);
         const Messages told = messages();
         ASSERT_EQ(told.notices.size(), 1u);
@@ -133,26 +133,26 @@ TEST_F(MemoryFileTest, ReadersSeeDataLinesOnlyAndCreateNoFile) {
     EXPECT_FALSE(temp.has("Datensammlung.txt"));
     EXPECT_TRUE(messages().empty());
 
-    temp.write("Datensammlung.txt", header + line('a', 1) + "\r\n" + "-ab");
+    temp.write("Datensammlung.txt", memoryHeader + line('a', 1) + "\r\n" + "-ab");
     EXPECT_EQ(dataLines(),
               (std::vector<std::string>{memoryLine('-', std::string(42, 'a'), 1), "", "-ab"}));
 }
 
 TEST_F(MemoryFileTest, RewriteKeepsHeaderAndOrderAndCopiesShortLines) {
     temp.write("Datensammlung.txt",
-               header + line('a', 1) + "\r\n" + "hand edit\r\n" + line('p', 9));
+               memoryHeader + line('a', 1) + "\r\n" + "hand edit\r\n" + line('p', 9));
     ASSERT_TRUE(reward('p'));
-    EXPECT_EQ(content(), header + line('a', 1) + "\r\n" + "hand edit\r\n" + line('p', 4));
+    EXPECT_EQ(content(), memoryHeader + line('a', 1) + "\r\n" + "hand edit\r\n" + line('p', 4));
     EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
 }
 
 TEST_F(MemoryFileTest, RewriteOfAMissingOrHeadlessFileStartsWithAFreshHeader) {
     ASSERT_TRUE(reward('p'));
-    EXPECT_EQ(content(), header + line('p', 2));
+    EXPECT_EQ(content(), memoryHeader + line('p', 2));
 
     temp.write("Datensammlung.txt", "nur eine Zeile\r\n");
     ASSERT_TRUE(reward('q'));
-    EXPECT_EQ(content(), header + line('q', 2));
+    EXPECT_EQ(content(), memoryHeader + line('q', 2));
 }
 
 // A line far longer than any the game writes is read by its start and copied in pieces.
@@ -161,25 +161,25 @@ TEST_F(MemoryFileTest, RewriteCopiesAVeryLongLineByteForByte) {
     for (int k = 0; longLine.size() < 3'000'000; ++k) longLine += static_cast<char>(k % 251 + 1);
     std::erase(longLine, '\r');
     std::erase(longLine, '\n');
-    temp.write("Datensammlung.txt", header + longLine + "\r\n" + line('b', 1) + longLine);
+    temp.write("Datensammlung.txt", memoryHeader + longLine + "\r\n" + line('b', 1) + longLine);
     EXPECT_EQ(dataLines().size(), 3u);
     EXPECT_EQ(memory.setUp(), 1);
     ASSERT_TRUE(reward('b'));
-    EXPECT_EQ(content(), header + longLine + "\r\n" + line('b', 4) + longLine + "\r\n");
+    EXPECT_EQ(content(), memoryHeader + longLine + "\r\n" + line('b', 4) + longLine + "\r\n");
 }
 
 // "3" and 70,000 nines is too large for a number and would read as 0; a merge or a reward keeps
 // the line as it is stored.
 TEST_F(MemoryFileTest, AValueTooLargeForANumberIsKeptThroughMergeAndReward) {
     const std::string huge = "-" + std::string(42, 'a') + " 3" + std::string(70'000, '9') + "\r\n";
-    temp.write("Datensammlung.txt", header + huge + line('b', 1));
+    temp.write("Datensammlung.txt", memoryHeader + huge + line('b', 1));
     std::vector<std::string> entries = {memoryLine('-', std::string(42, 'a'), 1),
                                         memoryLine('-', std::string(42, 'b'), 1)};
     GameMerge merge(entries, 1);
     ASSERT_TRUE(memory.rewrite(merge));
-    EXPECT_EQ(content(), header + huge + line('b', 2));
+    EXPECT_EQ(content(), memoryHeader + huge + line('b', 2));
     ASSERT_TRUE(reward('a'));
-    EXPECT_EQ(content(), header + huge + line('b', 2));
+    EXPECT_EQ(content(), memoryHeader + huge + line('b', 2));
 }
 
 // A rewrite writes the new content as "Datensammlung.tmp", marks which file the memory is in
@@ -188,8 +188,8 @@ TEST_F(MemoryFileTest, AValueTooLargeForANumberIsKeptThroughMergeAndReward) {
 // old memory or the new one, silently; so it does after a rewrite of an older version that wrote
 // the new memory in place.
 TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
-    const std::string old = header + line('a', 1) + line('b', 2);
-    const std::string rewritten = header + line('a', 0) + line('b', 2) + line('c', -1);
+    const std::string old = memoryHeader + line('a', 1) + line('b', 2);
+    const std::string rewritten = memoryHeader + line('a', 0) + line('b', 2) + line('c', -1);
     // What a power loss may leave of content not yet forced to the disk.
     const auto zeroFilledFrom = [&rewritten](std::size_t written) {
         return rewritten.substr(0, written) + std::string(rewritten.size() - written, '\0');
@@ -203,16 +203,20 @@ TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
         {"new content written in part", old, {}, rewritten.substr(0, 130), old},
         {"new content complete", old, {}, rewritten, old},
         {"new content in part, then zeros", old, {}, zeroFilledFrom(130), old},
-        {"new content up to a line end, then zeros", old, {}, zeroFilledFrom(header.size()), old},
+        {"new content up to a line end, then zeros",
+         old,
+         {},
+         zeroFilledFrom(memoryHeader.size()),
+         old},
         {"new content only zeros", old, {}, zeroFilledFrom(0), old},
         {"mark written", old, {}, rewritten, old, true},
         {"memory renamed to the backup", {}, old, rewritten, old, true},
         {"new content renamed to the memory", rewritten, old, {}, rewritten, true},
         {"backup deleted", rewritten, {}, {}, rewritten, true},
         {"only the backup", {}, old, {}, old},
-        {"older version: cut in a copied line", header + line('a', 1) + "-bb", old, {}, old},
+        {"older version: cut in a copied line", memoryHeader + line('a', 1) + "-bb", old, {}, old},
         {"older version: cut in a copied line, its tail zeros",
-         header + line('a', 1) + "-bb" + std::string(40, '\0'),
+         memoryHeader + line('a', 1) + "-bb" + std::string(40, '\0'),
          old,
          {},
          old},
@@ -236,9 +240,9 @@ TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
 // An older version wrote the new memory in place. Cut off, it left a memory made in part: the
 // backup becomes the memory again, and the part is kept in case it was the player's own.
 TEST_F(MemoryFileTest, AMemoryMadeInPartBesideItsBackupIsKeptAsideAndTheBackupRestored) {
-    const std::string old = header + line('a', 1) + line('b', 2);
-    const std::string rewritten = header + line('a', 0) + line('b', 2) + line('c', -1);
-    for (const std::string& part : {rewritten.substr(0, 120), header + line('a', 0),
+    const std::string old = memoryHeader + line('a', 1) + line('b', 2);
+    const std::string rewritten = memoryHeader + line('a', 0) + line('b', 2) + line('c', -1);
+    for (const std::string& part : {rewritten.substr(0, 120), memoryHeader + line('a', 0),
                                     rewritten.substr(0, rewritten.size() - 3)}) {
         SCOPED_TRACE(part);
         temp.write("Datensammlung.txt", part);
@@ -257,12 +261,12 @@ TEST_F(MemoryFileTest, AMemoryMadeInPartBesideItsBackupIsKeptAsideAndTheBackupRe
 // Recovery that took away a memory made in part and then could not give the backup its name
 // says where the memory is now, and does not call the folder unchanged.
 TEST_F(MemoryFileTest, ABackupThatCannotBeRestoredIsToldWhereTheMemoryLies) {
-    const std::string old = header + line('a', 1) + line('b', 2);
-    temp.write("Datensammlung.txt", header + line('a', 1) + "-bb");
+    const std::string old = memoryHeader + line('a', 1) + line('b', 2);
+    temp.write("Datensammlung.txt", memoryHeader + line('a', 1) + "-bb");
     temp.write("Datensammlung.bak", old);
     FaultyFileSystem failing(2, FaultyFileSystem::Fault::Fail);  // the rename after the delete
     WorkingFolder failingFolder(temp.path(), failing);
-    MemoryFile failingMemory(failingFolder, clock, [] { return header; });
+    MemoryFile failingMemory(failingFolder, clock, [] { return memoryHeader; });
     EXPECT_EQ(failingMemory.setUp(), 1) << "played with the backup";
     EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.bak"});
     const Messages told = failingFolder.takeMessages();
@@ -280,8 +284,8 @@ TEST_F(MemoryFileTest, ABackupThatCannotBeRestoredIsToldWhereTheMemoryLies) {
 
 // A file beside the memory that no rewrite explains may be the player's own copy: it is kept.
 TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
-    const std::string memoryText = header + line('a', 1) + line('b', 2) + line('c', 3);
-    std::string manyChanged = header;
+    const std::string memoryText = memoryHeader + line('a', 1) + line('b', 2) + line('c', 3);
+    std::string manyChanged = memoryHeader;
     for (char c = 'a'; c <= 'z'; ++c) manyChanged += line(c, 1) + line(c - 32, 1);
     const struct {
         const char* what;
@@ -289,15 +293,15 @@ TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
         std::string text;
     } cases[] = {
         {"a backup with more lines", "Datensammlung.bak",
-         header + line('x', 1) + line('y', 1) + line('z', 1) + line('w', 1)},
-        {"a backup of other positions", "Datensammlung.bak", header + line('x', 1)},
-        {"a smaller backup", "Datensammlung.bak", header + line('a', 1) + line('z', 5)},
+         memoryHeader + line('x', 1) + line('y', 1) + line('z', 1) + line('w', 1)},
+        {"a backup of other positions", "Datensammlung.bak", memoryHeader + line('x', 1)},
+        {"a smaller backup", "Datensammlung.bak", memoryHeader + line('a', 1) + line('z', 5)},
         {"a backup too far from the memory", "Datensammlung.bak", manyChanged},
         {"a backup the memory is one game on from", "Datensammlung.bak",
-         header + line('a', 0) + line('b', 1)},
-        {"an unfinished file of other positions", "Datensammlung.tmp", header + line('y', 2)},
+         memoryHeader + line('a', 0) + line('b', 1)},
+        {"an unfinished file of other positions", "Datensammlung.tmp", memoryHeader + line('y', 2)},
         {"an unfinished file with zeros amid its lines", "Datensammlung.tmp",
-         header + std::string(20, '\0') + "\r\n" + line('a', 1)},
+         memoryHeader + std::string(20, '\0') + "\r\n" + line('a', 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -321,7 +325,7 @@ TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
     EXPECT_TRUE(messages().empty());
 
     // A mark that names another file makes no copy the game's own.
-    temp.write("Datensammlung.bak", header + line('a', 0) + line('b', 1));
+    temp.write("Datensammlung.bak", memoryHeader + line('a', 0) + line('b', 1));
     markAsBackup("Datensammlung.txt");
     dataLines();
     EXPECT_EQ(temp.names(), (std::vector<std::string>{keptName, "Datensammlung.txt"}));
@@ -330,10 +334,10 @@ TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
 
     // Kept files never replace each other.
     temp.write(keptName, "schon da");
-    temp.write("Datensammlung.bak", header + line('x', 1));
+    temp.write("Datensammlung.bak", memoryHeader + line('x', 1));
     dataLines();
     EXPECT_EQ(temp.read(keptName), "schon da");
-    EXPECT_EQ(temp.read("Datensammlung-2026-03-05-0907-2.bak"), header + line('x', 1));
+    EXPECT_EQ(temp.read("Datensammlung-2026-03-05-0907-2.bak"), memoryHeader + line('x', 1));
 }
 
 // Puts another file in the memory's place while a rewrite forces its new content to the disk.
@@ -357,13 +361,13 @@ private:
 // A rewrite replaces only the file it read: a rewrite that saw every file as changed would never
 // learn, one that saw none would drop what another program put there.
 TEST_F(MemoryFileTest, AMemoryReplacedFromOutsideDuringARewriteIsLeftAsItIs) {
-    temp.write("Datensammlung.txt", header + line('a', 1));
+    temp.write("Datensammlung.txt", memoryHeader + line('a', 1));
     ASSERT_TRUE(reward('a'));
 
-    const std::string replacement = header + line('z', 2);
+    const std::string replacement = memoryHeader + line('z', 2);
     ReplacingFileSystem replacing(temp, replacement);
     WorkingFolder replacedFolder(temp.path(), replacing);
-    MemoryFile replacedMemory(replacedFolder, clock, [] { return header; });
+    MemoryFile replacedMemory(replacedFolder, clock, [] { return memoryHeader; });
     GoodMoveReward edit(std::string(42, 'a'));
     EXPECT_FALSE(replacedMemory.rewrite(edit));
     EXPECT_EQ(content(), replacement);
@@ -376,7 +380,7 @@ TEST_F(MemoryFileTest, AMemoryReplacedFromOutsideDuringARewriteIsLeftAsItIs) {
 }
 
 TEST_F(MemoryFileTest, AReadOnlyMemoryIsUsedButNotRewritten) {
-    const std::string stored = header + line('a', 3);
+    const std::string stored = memoryHeader + line('a', 3);
     temp.write("Datensammlung.txt", stored);
     ::chmod((temp.path() / "Datensammlung.txt").c_str(), 0444);
     EXPECT_EQ(memory.setUp(), 3);
@@ -399,19 +403,19 @@ TEST_F(MemoryFileTest, AReadOnlyMemoryIsUsedButNotRewritten) {
 TEST_F(MemoryFileTest, ALinkIsFollowedAndItsTargetRewritten) {
     TempFolder elsewhere;
     const auto target = elsewhere.path() / "Datensammlung.txt";
-    elsewhere.write("Datensammlung.txt", header + line('a', 1));
+    elsewhere.write("Datensammlung.txt", memoryHeader + line('a', 1));
     std::filesystem::create_symlink(target, temp.path() / "Datensammlung.txt");
     EXPECT_EQ(memory.setUp(), 1);
     ASSERT_TRUE(reward('a'));
     EXPECT_TRUE(std::filesystem::is_symlink(temp.path() / "Datensammlung.txt"));
-    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), header + line('a', 4));
+    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), memoryHeader + line('a', 4));
     EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"Datensammlung.txt"});
     ASSERT_EQ(messages().notices.size(), 1u);
 
     // A link to a file not there yet creates it where the link points.
     std::filesystem::remove(target);
     EXPECT_EQ(memory.setUp(), 0);
-    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), header);
+    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), memoryHeader);
     EXPECT_TRUE(std::filesystem::is_symlink(temp.path() / "Datensammlung.txt"));
 }
 
@@ -419,13 +423,13 @@ TEST_F(MemoryFileTest, ALinkIsFollowedAndItsTargetRewritten) {
 // memory but touches nothing there.
 TEST_F(MemoryFileTest, AMemoryWhoseFolderCannotBeLockedIsOnlyRead) {
     TempFolder elsewhere;
-    elsewhere.write("Datensammlung.txt", header + line('a', 1));
-    elsewhere.write("Datensammlung.tmp", header + line('a', 2));
+    elsewhere.write("Datensammlung.txt", memoryHeader + line('a', 1));
+    elsewhere.write("Datensammlung.tmp", memoryHeader + line('a', 2));
     std::filesystem::create_symlink(elsewhere.path() / "Datensammlung.txt",
                                     temp.path() / "Datensammlung.txt");
     FaultyFileSystem failing(1, FaultyFileSystem::Fault::Fail);  // the first lock only
     WorkingFolder failingFolder(temp.path(), failing);
-    MemoryFile failingMemory(failingFolder, clock, [] { return header; });
+    MemoryFile failingMemory(failingFolder, clock, [] { return memoryHeader; });
     EXPECT_EQ(failingMemory.setUp(), 1);
     EXPECT_EQ(elsewhere.names(),
               (std::vector<std::string>{"Datensammlung.tmp", "Datensammlung.txt"}));
@@ -436,7 +440,7 @@ TEST_F(MemoryFileTest, AMemoryWhoseFolderCannotBeLockedIsOnlyRead) {
 
     GoodMoveReward edit(std::string(42, 'a'));
     EXPECT_TRUE(failingMemory.rewrite(edit)) << "once it holds the folder, it learns";
-    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), header + line('a', 4));
+    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), memoryHeader + line('a', 4));
     EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"Datensammlung.txt"});
 }
 
@@ -510,8 +514,8 @@ std::string joined(const std::vector<std::string>& notices) {
 // Where no name can change, what a cut-off rewrite left cannot be put right: the game plays with
 // the memory where it lies now, changes no file, and says which files stay as they are.
 TEST_F(MemoryFileTest, InAReadOnlyFolderTheMemoryIsReadWhereverItLies) {
-    const std::string old = header + line('a', -3) + line('b', 2);
-    const std::string rewritten = header + line('a', -4) + line('b', 2) + line('c', 1);
+    const std::string old = memoryHeader + line('a', -3) + line('b', 2);
+    const std::string rewritten = memoryHeader + line('a', -4) + line('b', 2) + line('c', 1);
     const struct {
         const char* state;
         std::optional<std::string> memory, backup, unfinished;
@@ -536,7 +540,7 @@ TEST_F(MemoryFileTest, InAReadOnlyFolderTheMemoryIsReadWhereverItLies) {
          -4,
          {"Datensammlung.bak"}},
         {"older version: a memory made in part",
-         header + line('a', -5),
+         memoryHeader + line('a', -5),
          old,
          {},
          old,
@@ -554,10 +558,10 @@ TEST_F(MemoryFileTest, InAReadOnlyFolderTheMemoryIsReadWhereverItLies) {
         const auto before = filesOf(place);
         ReadOnlyFolderSystem readOnly(place.path());
         WorkingFolder readOnlyFolder(place.path(), readOnly);
-        MemoryFile readOnlyMemory(readOnlyFolder, clock, [] { return header; });
+        MemoryFile readOnlyMemory(readOnlyFolder, clock, [] { return memoryHeader; });
 
         EXPECT_EQ(readOnlyMemory.setUp(), c.lowest);
-        std::string seen = header;
+        std::string seen = memoryHeader;
         readOnlyMemory.forEachDataLine(
             [&seen](MemoryLine data) { seen += std::string(data.text) + "\r\n"; });
         EXPECT_EQ(seen, c.read);
@@ -587,7 +591,7 @@ TEST_F(MemoryFileTest, InAReadOnlyFolderTheMemoryIsReadWhereverItLies) {
 // a new name as it is, the player is told which name it had, and the game goes on learning.
 TEST_F(MemoryFileTest, ACompanionThatIsNoPlainFileIsKeptAsideAndLearningGoesOn) {
     TempFolder elsewhere;
-    elsewhere.write("Kopie.txt", header + line('z', 1));
+    elsewhere.write("Kopie.txt", memoryHeader + line('z', 1));
     const struct {
         const char* what;
         const char* name;
@@ -619,16 +623,16 @@ TEST_F(MemoryFileTest, ACompanionThatIsNoPlainFileIsKeptAsideAndLearningGoesOn) 
         SCOPED_TRACE(c.what);
         for (const std::string& name : temp.names())
             std::filesystem::remove_all(temp.path() / name);
-        temp.write("Datensammlung.txt", header + line('a', 1));
+        temp.write("Datensammlung.txt", memoryHeader + line('a', 1));
         const auto odd = temp.path() / c.name;
         c.make(odd);
         const auto kind = std::filesystem::symlink_status(odd).type();
 
         ASSERT_TRUE(reward('a'));
-        EXPECT_EQ(content(), header + line('a', 4));
+        EXPECT_EQ(content(), memoryHeader + line('a', 4));
         EXPECT_EQ(temp.names(), (std::vector<std::string>{keptName, "Datensammlung.txt"}));
         EXPECT_EQ(std::filesystem::symlink_status(temp.path() / keptName).type(), kind);
-        EXPECT_EQ(elsewhere.read("Kopie.txt"), header + line('z', 1));
+        EXPECT_EQ(elsewhere.read("Kopie.txt"), memoryHeader + line('z', 1));
         const Messages told = messages();
         EXPECT_TRUE(told.problems.empty()) << joined(told.problems);
         ASSERT_EQ(told.notices.size(), 1u);
@@ -640,20 +644,20 @@ TEST_F(MemoryFileTest, ACompanionThatIsNoPlainFileIsKeptAsideAndLearningGoesOn) 
         EXPECT_TRUE(messages().empty());
     }
     EXPECT_EQ(filesOf(elsewhere),
-              (std::map<std::string, std::string>{{"Kopie.txt", header + line('z', 1)}}));
+              (std::map<std::string, std::string>{{"Kopie.txt", memoryHeader + line('z', 1)}}));
 }
 
 // The player is told where the game reads and learns as it is after recovery, in one voice.
 TEST_F(MemoryFileTest, ALinkedMemoryIsToldAsItIsFound) {
     TempFolder elsewhere;
-    const std::string old = header + line('a', 1);
+    const std::string old = memoryHeader + line('a', 1);
     std::filesystem::create_symlink(elsewhere.path() / "Datensammlung.txt",
                                     temp.path() / "Datensammlung.txt");
     elsewhere.write("Datensammlung.bak", old);
-    elsewhere.write("Datensammlung.tmp", header + line('a', 4));
+    elsewhere.write("Datensammlung.tmp", memoryHeader + line('a', 4));
     {
         // A memory holds the lock of the linked folder as long as it lives.
-        MemoryFile linked(folder, clock, [] { return header; });
+        MemoryFile linked(folder, clock, [] { return memoryHeader; });
         EXPECT_EQ(linked.setUp(), 1);
     }
     EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"Datensammlung.txt"});
@@ -666,7 +670,7 @@ TEST_F(MemoryFileTest, ALinkedMemoryIsToldAsItIsFound) {
         if (!exists) std::filesystem::remove(elsewhere.path() / "Datensammlung.txt");
         ReadOnlyFolderSystem readOnly(elsewhere.path());
         WorkingFolder linkingFolder(temp.path(), readOnly);
-        MemoryFile linked(linkingFolder, clock, [] { return header; });
+        MemoryFile linked(linkingFolder, clock, [] { return memoryHeader; });
         EXPECT_EQ(linked.setUp(), exists ? 1 : 0);
         const Messages linkTold = linkingFolder.takeMessages();
         EXPECT_TRUE(linkTold.problems.empty()) << joined(linkTold.problems);
@@ -683,7 +687,7 @@ TEST_F(MemoryFileTest, ALinkedMemoryIsToldAsItIsFound) {
 // ordinary data lines.
 void writeLargeMemory(const std::filesystem::path& file, long lines, std::size_t longLine) {
     std::ofstream out(file, std::ios::binary);
-    out << header;
+    out << memoryHeader;
     std::string position(42, 'o');
     for (long k = 0; k < lines; ++k) {
         for (long n = k, cell = 0; cell < 42; ++cell, n /= 3) position[cell] = "oCM"[n % 3];

@@ -25,6 +25,8 @@
 #include <set>
 #include <utility>
 
+#include "FixedClock.h"
+#include "ScriptedRandom.h"
 #include "app/Form1.h"
 #include "board/BoardDescription.h"
 #include "board/BoardDrawing.h"
@@ -46,19 +48,6 @@ namespace {
 
 const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128);
 const QColor blue(0, 0, 255), red(255, 0, 0), yellow(255, 255, 0);
-
-class FixedClock final : public Clock {
-public:
-    LocalTime now() const override { return {2026, 3, 5, 14, 30, 0}; }
-};
-
-// Always the same number: the human side begins every game, and a computed move starts looking
-// at column 0.
-class ScriptedRandom final : public RandomSource {
-public:
-    void seed(std::uint32_t) override {}
-    double next() override { return 0.1; }
-};
 
 // What the window tells the game. A change of state is noted with the state the handler sees.
 class EventLog final : public WindowEvents {
@@ -586,6 +575,10 @@ TEST(QtWindow, ShowsAnErrorInAModalMessageBox) {
 // A whole session as a person plays it, in a folder of the game's own.
 class GameThroughTheWindow : public testing::Test {
 protected:
+    // Every number a test draws lets the human side begin and a computed move start looking at
+    // column 0; no test here draws more than a dozen.
+    GameThroughTheWindow() { random.numbers.assign(12, ScriptedRandom::forColumn(0)); }
+
     std::filesystem::path folderPath() const { return folder_.path().toStdString(); }
 
     FixedClock clock;
