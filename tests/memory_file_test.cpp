@@ -283,6 +283,20 @@ TEST_F(MemoryFileTest, ABackupThatCannotBeRestoredIsToldWhereTheMemoryLies) {
 }
 
 // A file beside the memory that no rewrite explains may be the player's own copy: it is kept.
+// New content with no memory beside it is no rewrite of one, whatever it holds: say, what is
+// left when the player deletes the backup after a rewrite was cut off.
+TEST_F(MemoryFileTest, AnUnfinishedFileWithoutMemoryIsKeptAndTold) {
+    const std::string unfinished = memoryHeader + line('a', 1) + line('b', 2);
+    temp.write("Datensammlung.tmp", unfinished);
+    EXPECT_EQ(memory.setUp(), 0);
+    EXPECT_EQ(temp.names(), (std::vector<std::string>{keptName, "Datensammlung.txt"}));
+    EXPECT_EQ(temp.read(keptName), unfinished);
+    const Messages told = messages();
+    ASSERT_EQ(told.notices.size(), 1u);
+    EXPECT_NE(told.notices[0].find("\"Datensammlung.tmp\""), std::string::npos);
+    EXPECT_TRUE(told.problems.empty());
+}
+
 TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
     const std::string memoryText = memoryHeader + line('a', 1) + line('b', 2) + line('c', 3);
     std::string manyChanged = memoryHeader;

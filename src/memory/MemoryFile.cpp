@@ -68,6 +68,9 @@ constexpr std::string_view notOwnBackup =
     "dem Gedächtnis fehlen.";
 constexpr std::string_view playsWithoutLearning =
     "STEINFALL spielt mit diesem Gedächtnis, lernt aber nichts dazu, solange das so bleibt.";
+constexpr std::string_view withoutMemory =
+    "Das Gedächtnis, zu dem sie gehören könnte, fehlt; sie kann Stellungen enthalten, die sonst "
+    "verloren wären.";
 constexpr std::string_view cutOffRewrite =
     "Sie ist ein beim Speichern unterbrochenes Gedächtnis und kann Stellungen enthalten, die dem "
     "wiederhergestellten Gedächtnis fehlen.";
@@ -314,6 +317,10 @@ bool MemoryFile::moveOddCompanionsAside(const MemoryPlace& place) {
 }
 
 bool MemoryFile::settleUnfinished(const MemoryPlace& place) {
+    // With no memory beside it, new content is no rewrite of one.
+    if (!isPlainFile(folder_.fileSystem(), place.file)) {
+        return dropOrKeep(place.unfinished, withoutMemory);
+    }
     const auto comparison = compare(place.unfinished, place.file);
     if (!comparison) return false;
     // The new content of a rewrite that never finished: the memory is as it was before.
