@@ -46,9 +46,13 @@ struct Tally {
 };
 
 // What a power loss at each change of one run left, and how recovery fared there.
+// The files of a run by the numbers their disk gave them, as a mark names them: their bytes.
+using Numbering = std::map<std::string, std::string>;
+
 struct Exploration {
     Tally tally;
     std::set<FolderContents> left;
+    Numbering numbered;  // the files the run began with
 };
 
 std::ostream& operator<<(std::ostream& out, const Tally& tally) {
@@ -80,12 +84,13 @@ class PowerLossTest : public MemoryFolderTest {
 protected:
     // Runs `action` on a folder holding `start`, then checks the next access on every folder the
     // model lets a power loss after each of its changes leave.
-    Exploration explore(const FolderContents& start, const Edit& action, const Memories& memories,
-                        PowerLossModel model) {
-        layKeepingTheMark(start);
-        numbered_.clear();
+    // `numbered` tells what a mark in `start` names.
+    Exploration explore(const FolderContents& start, const Numbering& numbered, const Edit& action,
+                        const Memories& memories, PowerLossModel model) {
+        layKeepingTheMark(start, numbered);
+        Exploration exploration;
         for (const std::string& name : temp.names()) {
-            numbered_[numberOf(temp.path() / name) + "\r\n"] = temp.read(name);
+            exploration.numbered[numberOf(temp.path() / name) + "\r\n"] = temp.read(name);
         }
         PowerLossFileSystem recorder(temp.path());
         {
@@ -93,12 +98,11 @@ protected:
             auto memory = memoryOn(folder);
             action(memory);
         }
-        Exploration exploration;
         for (long changes = 1; changes <= recorder.changes(); ++changes) {
             SCOPED_TRACE("power lost after change " + std::to_string(changes));
             ++exploration.tally.crashPoints;
             for (const LeftByPowerLoss& state : recorder.leftAfter(changes, model)) {
-                expectRecovered(state, memories, exploration.tally);
+                expectRecovered(state, exploration.numbered, memories, exploration.tally);
                 exploration.left.insert(state.files);
             }
         }
@@ -108,9 +112,10 @@ protected:
     // The next access after the power came back: the old or the new memory, alone, silently.
     // Only where a disk may reorder the folder's changes in ways no order the game keeps can
     // exclude may it keep a file aside instead, with every line, and tell the player.
-    void expectRecovered(const LeftByPowerLoss& state, const Memories& memories, Tally& tally) {
+    void expectRecovered(const LeftByPowerLoss& state, const Numbering& numbered,
+                         const Memories& memories, Tally& tally) {
         ++tally.states;
-        layKeepingTheMark(state.files);
+        layKeepingTheMark(state.files, numbered);
         WorkingFolder folder(temp.path());
         auto memory = memoryOn(folder);
         memory.forEachDataLine([](MemoryLine) {});
@@ -132,12 +137,12 @@ protected:
     // A disk keeps a file's number through a power loss, but a rebuilt folder gives every file a
     // new one. So a mark that names a file of the run by its number is made to name the rebuilt
     // file with that file's bytes.
-    void layKeepingTheMark(const FolderContents& files) {
+    void layKeepingTheMark(const FolderContents& files, const Numbering& numbered) {
         lay(files);
         const auto mark = files.find(markName);
-        if (mark == files.end() || !numbered_.contains(mark->second)) return;
+        if (mark == files.end() || !numbered.contains(mark->second)) return;
         for (const auto& [name, bytes] : files) {
-            if (name != markName && bytes == numbered_.at(mark->second)) {
+            if (name != markName && bytes == numbered.at(mark->second)) {
                 temp.write(markName, numberOf(temp.path() / name) + "\r\n");
             }
         }
@@ -162,8 +167,6 @@ protected:
 
     // A merge and a reward cut off at every change, then recovery cut off at every change from
     // each folder those left.
-    std::map<std::string, std::string> numbered_;  // a mark naming a file of the run: its bytes
-
     void exploreRewritesAndTheirRecovery(PowerLossModel model, const std::string& modelName) {
         const Edit recovery = [](MemoryFile& memory) {
             memory.forEachDataLine([](MemoryLine) {});
@@ -174,12 +177,12 @@ protected:
         for (const auto& [name, edit] : edits) {
             SCOPED_TRACE(name);
             const Memories memories{old, edited(old, edit)};
-            const Exploration rewrite = explore({{memoryName, old}}, edit, memories, model);
+            const Exploration rewrite = explore({{memoryName, old}}, {}, edit, memories, model);
             std::set<std::vector<std::string>> listings;
             Tally recovering;
             for (const FolderContents& start : rewrite.left) {
                 SCOPED_TRACE("recovering" + describe(start));
-                recovering += explore(start, recovery, memories, model).tally;
+                recovering += explore(start, rewrite.numbered, recovery, memories, model).tally;
                 std::vector<std::string> names;
                 for (const auto& [file, bytes] : start) names.push_back(file);
                 listings.insert(names);

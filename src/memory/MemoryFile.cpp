@@ -251,6 +251,9 @@ bool MemoryFile::settle(const MemoryPlace& place) {
     const bool hasUnfinished = isPlainFile(folder_.fileSystem(), place.unfinished);
     if (!hasBackup && !hasMark && !hasUnfinished) return true;
     if (hasBackup && !settleBackup(place)) return false;
+    // The backup must be gone on disk before its mark is, or a disk that reorders the folder's
+    // changes could leave the backup without the mark that shows it is the game's own.
+    if (hasBackup && hasMark && !folder_.syncFolderOf(place.file, Aftermath::Changed)) return false;
     if (hasMark && !dropOrKeep(place.backupMark, notFromARewrite)) return false;
     if (hasUnfinished && !settleUnfinished(place)) return false;
     return folder_.syncFolderOf(place.file, Aftermath::Changed);
