@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 # What each command needs from Debian.
 play_packages=(g++ cmake ninja-build qt6-base-dev)
 test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev desktop-file-utils appstream
-    clang libclang-rt-14-dev gnuplot-nox ccache)
+    libxml2-utils clang libclang-rt-14-dev gnuplot-nox ccache)
 package_packages=("${play_packages[@]}" dpkg-dev file lintian)
 
 # Installs the packages that are missing. Only root may: anyone else is told what to run.
@@ -92,19 +92,34 @@ test_everything() {
     ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
 }
 
-# A release build for /usr with Debian's hardening flags; the program goes to /usr/games.
+# Builds in build-paket/ (from nothing with --clean-first) and packs what it built.
+build_package() {
+    cmake --build build-paket "$@"
+    rm -f build-paket/steinfall_*.deb
+    (cd build-paket && cpack)
+}
+
+# A release build for /usr with Debian's hardening flags; the program goes to /usr/games. Every
+# date in the package is the last commit's, so that anyone building the same commit gets the
+# same bytes; a second build from nothing proves it.
 package() {
     need "${package_packages[@]}"
-    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    SOURCE_DATE_EPOCH="$(git log -1 --format=%ct)"
+    export SOURCE_DATE_EPOCH DEB_BUILD_MAINT_OPTIONS=hardening=+all
     CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
         LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
         cmake -S . -B build-paket -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
-    cmake --build build-paket
-    rm -f build-paket/steinfall_*.deb
-    (cd build-paket && cpack)
-    local deb
+    build_package
+    local deb first=build-paket/erster-bau.deb
     deb="$(realpath build-paket/steinfall_*.deb)"
+    mv "$deb" "$first"
+    build_package --clean-first
+    if ! cmp "$first" "$deb"; then
+        echo "Zwei Bauten desselben Stands ergeben verschiedene Pakete." >&2
+        exit 1
+    fi
+    rm "$first"
     lintian --fail-on error "$deb"
     echo "$deb"
 }

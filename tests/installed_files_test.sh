@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix and checks it as a desktop would find it: a valid
 # desktop entry whose TryExec is found through PATH and whose command plays in
-# $XDG_DATA_HOME/steinfall, valid AppStream data, and a program that answers --version and
+# $XDG_DATA_HOME/steinfall, valid AppStream data that launches that entry, its icon as bitmaps
+# and as well-formed SVG, and a program that answers --version and
 # --help and refuses anything else, writing no file.
 #
 #   bash installed_files_test.sh BUILD_FOLDER VERSION
@@ -19,10 +20,19 @@ trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" > /dev/null
 
-entry="$prefix/share/applications/steinfall.desktop"
+metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
+appstreamcli validate --no-net --strict "${metainfo[@]}" || fail "appstreamcli validate"
+id="$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "${metainfo[@]}")"
+launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)<.*:\1:p' "${metainfo[@]}")"
+[ "$launchable" = "$id.desktop" ] || fail "the desktop entry $launchable is not named after $id"
+entry="$prefix/share/applications/$launchable"
 desktop-file-validate "$entry" || fail "desktop-file-validate"
-appstreamcli validate --no-net --strict "$prefix"/share/metainfo/*.metainfo.xml ||
-    fail "appstreamcli validate"
+grep -qx "StartupNotify=true" "$entry" || fail "no startup notification"
+
+icon="$(sed -n 's/^Icon=//p' "$entry")"
+theme="$prefix/share/icons/hicolor"
+[ -f "$theme/48x48/apps/$icon.png" ] || fail "no bitmap icon named $icon"
+xmllint --noout "$theme/scalable/apps/$icon.svg" || fail "no well-formed scalable icon named $icon"
 
 program="$(sed -n 's/^TryExec=//p' "$entry")"
 [[ "$program" != */* ]] || fail "TryExec names a path: $program"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Version.h"
 #include "app/Form1.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -56,7 +57,8 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName("steinfall");
+    QGuiApplication::setDesktopFileName(
+        QString::fromUtf8(steinfall::desktopId.data(), steinfall::desktopId.size()));
 
     steinfall::QtWindow window;
     const steinfall::SystemClock clock;
