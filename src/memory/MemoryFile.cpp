@@ -158,7 +158,7 @@ MemoryFile::Prepared MemoryFile::prepare() {
     if (location.error)
         folder_.report(folder_.pathOf(fileNames::memory), FileAction::Read, location.error);
     // Another game's memory is read as it is: what lies beside it may be that game's work.
-    if (location.place && !settled && !location.place->sharedWithAnotherGame) {
+    if (location.place && !settled && !shared) {
         location.place = asItLies(*location.place);
     }
     return {location.place, static_cast<bool>(location.error)};
@@ -185,7 +185,8 @@ MemoryPlace MemoryFile::asItLies(MemoryPlace place) {
     for (const auto& name : {place.file, place.backup, place.unfinished}) {
         if (isPlainFile(fileSystem, name)) leftAlone.push_back(name);
     }
-    const bool hasBackup = isPlainFile(fileSystem, place.backup);
+    const bool hasBackup =
+        std::find(leftAlone.begin(), leftAlone.end(), place.backup) != leftAlone.end();
     const auto comparison =
         place.exists && hasBackup ? compare(place.file, place.backup) : std::nullopt;
     const bool inBackup =
