@@ -367,8 +367,8 @@ TEST(QtWindow, RestoresAStoredPlaceWhollyOnOneScreen) {
     window.setPosition({1500, 3000});
     showAndWait(window);
     EXPECT_EQ(window.widget(Control::Form1).pos(), QPoint(100, 200));
-    EXPECT_EQ(window.position().left, 1500);
-    EXPECT_EQ(window.position().top, 3000);
+    EXPECT_EQ(window.position().value().left, 1500);
+    EXPECT_EQ(window.position().value().top, 3000);
 }
 
 // Counts the runs of white pixels along a line through the icon: one per cell crossed.
@@ -718,8 +718,8 @@ TEST_F(GameThroughTheWindow, PlaysASessionFromStartUpToTheExitButtonAndStartsAga
     QtWindow window;
     Form1 game(window, clock, random, folderPath());
     game.startUp();
-    EXPECT_EQ(window.position().left, 1800);
-    EXPECT_EQ(window.position().top, 1350);
+    EXPECT_EQ(window.position().value().left, 1800);
+    EXPECT_EQ(window.position().value().top, 1350);
     expectSwitch(window, Control::Check1, 1, "aktiv");
     expectSwitch(window, Control::Check2, 1, "berechnen");
     expectSwitch(window, Control::Check3, 0, "nicht aktiv");

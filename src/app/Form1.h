@@ -112,6 +112,9 @@ private:
     // Files other than the memory and the log that failed at start-up: the player has been told,
     // and the game leaves them alone until it ends.
     std::set<std::string_view> filesGivenUp_;
+    // The stored position the window was given at start-up, or the default one: saved again
+    // where the window system does not tell where the window is.
+    ScreenPosition startPosition_;
     int handlerDepth_ = 0;
 };
 

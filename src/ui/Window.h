@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/Colour.h"
@@ -52,7 +53,9 @@ public:
     virtual void setWidth(Control control, int twips) = 0;
     virtual void setHeight(Control control, int twips) = 0;
 
-    virtual ScreenPosition position() const = 0;
+    // Where the window is; nothing where the window system does not tell a program (Wayland).
+    virtual std::optional<ScreenPosition> position() const = 0;
+    // Where the window system does not let a program place its window, this does nothing.
     virtual void setPosition(ScreenPosition position) = 0;
 
     // Check boxes have the states 0, 1 and the grey state 2. Setting a different state runs the

@@ -8,7 +8,7 @@ namespace {
 std::string number(Colour colour) { return std::to_string(static_cast<int>(colour)); }
 }  // namespace
 
-RecordingWindow::RecordingWindow(ScreenPosition placedAt) : position_(placedAt) {
+RecordingWindow::RecordingWindow(std::optional<ScreenPosition> placedAt) : position_(placedAt) {
     at(Control::Form1).caption = initialTitle;
     at(Control::Form1).width = innerWidthTwips;
     at(Control::Form1).height = innerHeightTwips;
@@ -91,7 +91,7 @@ void RecordingWindow::setHeight(Control control, int twips) {
 }
 
 void RecordingWindow::setPosition(ScreenPosition position) {
-    position_ = position;
+    if (position_) position_ = position;
     calls_.push_back("setPosition " + std::to_string(position.left) + ' ' +
                      std::to_string(position.top));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ struct ControlState {
 // click a control the way a user would.
 class RecordingWindow final : public Window {
 public:
-    explicit RecordingWindow(ScreenPosition placedAt = {1200, 900});
+    // Without a place, the window stands for one whose window system neither tells nor takes its
+    // position, as on Wayland.
+    explicit RecordingWindow(std::optional<ScreenPosition> placedAt = ScreenPosition{1200, 900});
 
     // A hidden or disabled control, or any control once the program has ended, takes no click.
     // Returns whether the click was taken.
@@ -48,7 +51,7 @@ public:
     void setTop(Control control, int twips) override;
     void setWidth(Control control, int twips) override;
     void setHeight(Control control, int twips) override;
-    ScreenPosition position() const override { return position_; }
+    std::optional<ScreenPosition> position() const override { return position_; }
     void setPosition(ScreenPosition position) override;
     int checkState(Control checkBox) const override { return (*this)[checkBox].check; }
     void setCheckState(Control checkBox, int state) override;
@@ -66,7 +69,7 @@ private:
     void draw(std::string call);
 
     std::array<ControlState, controlCount> controls_;
-    ScreenPosition position_;
+    std::optional<ScreenPosition> position_;
     WindowEvents* events_ = nullptr;
     std::vector<std::string> calls_;
     std::vector<std::string> surface_;

@@ -20,6 +20,7 @@
 #include "ui/qt/HelpDialog.h"
 #include "ui/qt/ScreenFit.h"
 #include "ui/qt/ThreeStateCheckBox.h"
+#include "ui/qt/WindowSystem.h"
 
 namespace steinfall {
 
@@ -306,15 +307,18 @@ void QtWindow::place(Control control) {
                                 pixelsOf(twips.top + twips.height) - top);
 }
 
-ScreenPosition QtWindow::position() const {
+std::optional<ScreenPosition> QtWindow::position() const {
+    if (onWayland()) return std::nullopt;
     const QPoint topLeft = form_->pos();
-    return {twipsOf(topLeft.x()), twipsOf(topLeft.y())};
+    return ScreenPosition{twipsOf(topLeft.x()), twipsOf(topLeft.y())};
 }
 
 // A stored place where the window, frame included, would not lie wholly on one screen, say from
 // a screen since removed or one now scaled up, moves onto the nearest screen. The frame is known
 // only once the window system has framed the shown window, so the place is checked again then.
+// Wayland places the window itself.
 void QtWindow::setPosition(ScreenPosition position) {
+    if (onWayland()) return;
     placeRestored_ = true;
     const QPoint wanted(pixelsOf(position.left), pixelsOf(position.top));
     form_->move(fittedPosition(wanted, form_->frameGeometry().size(), availableAreas()));

@@ -41,7 +41,7 @@ public:
     void setTop(Control control, int twips) override;
     void setWidth(Control control, int twips) override;
     void setHeight(Control control, int twips) override;
-    ScreenPosition position() const override;
+    std::optional<ScreenPosition> position() const override;
     void setPosition(ScreenPosition position) override;
     int checkState(Control checkBox) const override;
     void setCheckState(Control checkBox, int state) override;
