@@ -829,6 +829,36 @@ TEST_F(SessionThroughTheWindow, TheKeyboardAlonePlaysASessionAndWritesWhatClicks
     EXPECT_NE(clicked.at("Quarlik.log").find("Spielende"), std::string::npos);
 }
 
+// A compositor may maximise the window all the same; wayland_test.sh runs this under one. The
+// window returns to its size, the game goes on, and "C I A O" saves the stored place again, also
+// where the window system tells no program where its window is.
+TEST_F(GameThroughTheWindow, AMaximisedWindowReturnsToItsSizeAndTheGameGoesOn) {
+    const std::string settings =
+        "Quarlik.cfg\r\n-----------\r\n 2400 \r\n 1800 \r\n 1 \r\n 1 \r\n 1 \r\n";
+    std::ofstream(folderPath() / "Quarlik.cfg", std::ios::binary) << settings;
+    QtWindow window;
+    Form1 game(window, clock, random, folderPath());
+    game.startUp();
+    showAndWait(window);  // a compositor without a keyboard activates no window
+    QWidget& form = window.widget(Control::Form1);
+    QWindow* screenWindow = form.windowHandle();
+    const QSize size = form.size();
+
+    QTest::keyClick(screenWindow, Qt::Key_3);
+    form.showMaximized();
+    const auto restored = [&] { return form.windowState() == Qt::WindowNoState && form.size() == size; };
+    EXPECT_TRUE(QTest::qWaitFor(restored));
+    QTest::qWait(500);  // for anything else the window system sends
+    EXPECT_TRUE(restored());
+    QTest::keyClick(screenWindow, Qt::Key_4);
+    EXPECT_EQ(game.state().Runde, 2);
+
+    clickAt(window, Control::Label4);
+    clickAt(window, Control::Command1);
+    EXPECT_TRUE(window.ended());
+    EXPECT_EQ(filesIn(folderPath()).at("Quarlik.cfg"), settings);
+}
+
 TEST_F(GameThroughTheWindow, F1ShowsTheHelpAsStartUpWroteItAndChangesNothing) {
     QtWindow window;
     Form1 game(window, clock, random, folderPath());

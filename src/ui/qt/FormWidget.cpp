@@ -5,11 +5,25 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include "ui/qt/WindowSystem.h"
+
 namespace steinfall {
 
+namespace {
+constexpr Qt::WindowStates enlargedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+}  // namespace
+
+// A Wayland compositor may maximise even a window of fixed size, and then ends the connection of
+// a program that keeps its size, as Qt 6.4 does with a fixed window. There the window takes any
+// size it is given and returns to its own at once.
 FormWidget::FormWidget(QSize size)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setFixedSize(size);
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), size_(size) {
+    if (onWayland()) {
+        setMinimumSize(size);
+        resize(size);
+    } else {
+        setFixedSize(size);
+    }
     setAutoFillBackground(true);
     // The layout was measured for a small font of 8 points at 96 dots per inch. The system's
     // family at 10 pixels keeps every caption within its control as laid out.
@@ -55,6 +69,18 @@ void FormWidget::moveEvent(QMoveEvent* event) {
     if (frame == frame_) return;
     frame_ = frame;
     emit frameChanged();
+}
+
+void FormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & enlargedStates)) return;
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowState(windowState() & ~enlargedStates); }, Qt::QueuedConnection);
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!(windowState() & enlargedStates) && size() != size_) resize(size_);
 }
 
 }  // namespace steinfall

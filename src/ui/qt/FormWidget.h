@@ -6,12 +6,13 @@
 class QCloseEvent;
 class QKeyEvent;
 class QMoveEvent;
+class QResizeEvent;
 
 namespace steinfall {
 
 // The game's window frame: fixed size, a title bar without buttons or window menu, and no way to
 // close it from the window system. The exit button is the only way out; it ends the program
-// through closeForGood().
+// through closeForGood(). Maximised or resized all the same, it returns to its size.
 class FormWidget final : public QWidget {
     Q_OBJECT
 
@@ -32,8 +33,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const QSize size_;
     bool mayClose_ = false;
     QMargins frame_;
 };
