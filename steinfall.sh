@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 # What each command needs from Debian.
 play_packages=(g++ cmake ninja-build qt6-base-dev)
 test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev desktop-file-utils appstream
-    libxml2-utils clang libclang-rt-14-dev gnuplot-nox ccache)
+    libxml2-utils clang libclang-rt-14-dev gnuplot-nox ccache weston qt6-wayland)
 package_packages=("${play_packages[@]}" dpkg-dev file lintian)
 
 # Installs the packages that are missing. Only root may: anyone else is told what to run.
