@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window under a real Wayland compositor: weston's headless backend, with Qt's Wayland
-# platform. A game by its keys, a maximise request that weston answers as a compositor does, and
-# "C I A O" with a stored place, which Wayland never tells the program.
+# platform. Its own title bar, a game by its keys, a maximise request that weston answers as a
+# compositor does, and "C I A O" with a stored place, which Wayland never tells the program.
 #
 #   bash wayland_test.sh path/to/steinfall_window_tests
 set -euo pipefail
@@ -32,5 +32,6 @@ if [ ! -S "$runtime/$WAYLAND_DISPLAY" ]; then
     exit 1
 fi
 
-QT_QPA_PLATFORM=wayland "$window_tests" \
-    --gtest_filter=GameThroughTheWindow.AMaximisedWindowReturnsToItsSizeAndTheGameGoesOn
+QT_QPA_PLATFORM=wayland "$window_tests" --gtest_filter=\
+OnWayland.TheWindowDrawsItsOwnTitleBarWithoutButtons:\
+GameThroughTheWindow.AMaximisedWindowReturnsToItsSizeAndTheGameGoesOn

@@ -201,6 +201,29 @@ TEST(QtWindow, LaysOutEveryControlOnAFixedWindowWithoutTitleBarButtons) {
     EXPECT_EQ(form.childAt(QPoint(400, 300)), &window.widget(Control::Label2));
 }
 
+// On Wayland Qt's own title bar would offer to maximise and minimise: the window draws its own
+// above the controls, with the title and no buttons. wayland_test.sh runs this under weston.
+TEST(OnWayland, TheWindowDrawsItsOwnTitleBarWithoutButtons) {
+    if (!QGuiApplication::platformName().startsWith("wayland")) GTEST_SKIP() << "not on Wayland";
+    QtWindow window;
+    window.setCaption(Control::Form1, "STEINFALL");
+    showAndWait(window);
+    QWidget& form = window.widget(Control::Form1);
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(form.windowHandle()->frameMargins().isNull()) << "Qt framed the window";
+
+    // The board comes first in the layout; the title bar pushes it down.
+    const int titleBar =
+        window.widget(Control::Bild1).geometry().top() - pixelsOf(initialLayout[0].top);
+    EXPECT_GT(titleBar, 10);
+    EXPECT_EQ(form.size(), QSize(462, 379 + titleBar));
+    const QImage bar = form.grab(QRect(0, 0, form.width(), titleBar)).toImage();
+    const QColor barColour = bar.pixelColor(bar.width() - 1, 0);
+    int drawn = 0;
+    for (int x = 0; x < bar.width(); ++x) drawn += bar.pixelColor(x, titleBar / 2) != barColour;
+    EXPECT_GT(drawn, 20) << "no icon or title in the title bar";
+}
+
 TEST(QtWindow, LabelCaptionsStartANewLineAtEveryLineBreak) {
     QtWindow window;
     const std::pair<std::string, QString> captions[] = {
@@ -846,7 +869,9 @@ TEST_F(GameThroughTheWindow, AMaximisedWindowReturnsToItsSizeAndTheGameGoesOn) {
 
     QTest::keyClick(screenWindow, Qt::Key_3);
     form.showMaximized();
-    const auto restored = [&] { return form.windowState() == Qt::WindowNoState && form.size() == size; };
+    const auto restored = [&] {
+        return form.windowState() == Qt::WindowNoState && form.size() == size;
+    };
     EXPECT_TRUE(QTest::qWaitFor(restored));
     QTest::qWait(500);  // for anything else the window system sends
     EXPECT_TRUE(restored());

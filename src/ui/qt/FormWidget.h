@@ -5,7 +5,9 @@
 
 class QCloseEvent;
 class QKeyEvent;
+class QMouseEvent;
 class QMoveEvent;
+class QPaintEvent;
 class QResizeEvent;
 
 namespace steinfall {
@@ -17,9 +19,12 @@ class FormWidget final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FormWidget(QSize size);
+    // The size of the area the controls are laid out in, below the window's own title bar
+    // where it draws one.
+    explicit FormWidget(QSize inner);
 
     void closeForGood();
+    int titleBarHeight() const { return titleBarHeight_; }
 
 signals:
     // The keys 0 to 6, once per press: holding a key down does not repeat it.
@@ -35,8 +40,13 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QRect titleBar() const;
+
+    const int titleBarHeight_;
     const QSize size_;
     bool mayClose_ = false;
     QMargins frame_;

@@ -297,13 +297,15 @@ void QtWindow::changePlacement(Control control, int Placement::*measure, int twi
 }
 
 // Edges are rounded to whole pixels, not sizes, so controls laid side by side in twips stay so.
-// The window keeps its fixed size; its place on the screen is set through setPosition.
+// The window keeps its fixed size; its place on the screen is set through setPosition. The
+// controls lie below the window's own title bar where it draws one.
 void QtWindow::place(Control control) {
     if (control == Control::Form1) return;
     const Placement& twips = placements_[indexOf(control)];
     const int left = pixelsOf(twips.left);
     const int top = pixelsOf(twips.top);
-    widget(control).setGeometry(left, top, pixelsOf(twips.left + twips.width) - left,
+    widget(control).setGeometry(left, form_->titleBarHeight() + top,
+                                pixelsOf(twips.left + twips.width) - left,
                                 pixelsOf(twips.top + twips.height) - top);
 }
 
