@@ -32,6 +32,10 @@ if [ ! -S "$runtime/$WAYLAND_DISPLAY" ]; then
     exit 1
 fi
 
+# Under the sanitizers: libwayland-client keeps a few blocks to the end, which are not ours.
+echo "leak:libwayland-client.so" >"$runtime/leaks.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$runtime/leaks.supp"
+
 QT_QPA_PLATFORM=wayland "$window_tests" --gtest_filter=\
 OnWayland.TheWindowDrawsItsOwnTitleBarWithoutButtons:\
 GameThroughTheWindow.AMaximisedWindowReturnsToItsSizeAndTheGameGoesOn
