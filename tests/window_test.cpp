@@ -33,6 +33,7 @@
 #include "files/Windows1252.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "ui/Keys.h"
 #include "ui/Layout.h"
 #include "ui/Twips.h"
 #include "ui/qt/GameIcon.h"
@@ -850,8 +851,13 @@ TEST_F(GameThroughTheWindow, F1ShowsTheHelpAsStartUpWroteItAndChangesNothing) {
     });
     QTest::keyClick(window.widget(Control::Form1).windowHandle(), Qt::Key_F1);
 
+    // The keys come first, then the files' text as it stands in them.
+    const QString keys = QString::fromStdString(std::string(keysHelp()));
+    EXPECT_TRUE(keys.contains("\n0 bis 6: ") && keys.contains("\nC: ")) << keys.toStdString();
+    ASSERT_TRUE(text.startsWith(keys + '\n'));
     const std::string written = files.at("Anleitung.txt") + "\r\n" + files.at("Liesmich.txt");
-    EXPECT_EQ(text, QString::fromStdString(windows1252ToUtf8(written)).replace("\r\n", "\n"));
+    EXPECT_EQ(text.mid(keys.size() + 1),
+              QString::fromStdString(windows1252ToUtf8(written)).replace("\r\n", "\n"));
     EXPECT_TRUE(text.contains("Viel Spaß beim Spielen"));
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(modal);

@@ -64,6 +64,9 @@ public:
     virtual void drawFilledBox(int left, int top, int right, int bottom, Colour colour) = 0;
     virtual void drawCircle(int centreX, int centreY, int radius, Colour outline) = 0;
 
+    // Tells a screen reader what just happened, in a sentence or two; nothing shows on the
+    // screen. The game tells it once the event that caused it is handled.
+    virtual void announce(const std::string& text) = 0;
     virtual void showError(const std::string& message) = 0;
     virtual void endProgram() = 0;
 };

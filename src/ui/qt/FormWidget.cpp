@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include "ui/Keys.h"
+
 namespace steinfall {
 
 FormWidget::FormWidget(QSize size)
@@ -23,6 +25,11 @@ void FormWidget::closeForGood() {
     close();
 }
 
+void FormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit activated();
+}
+
 void FormWidget::closeEvent(QCloseEvent* event) {
     if (mayClose_) {
         event->accept();
@@ -35,8 +42,10 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 void FormWidget::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (key >= Qt::Key_0 && key <= Qt::Key_6 && plain && !event->isAutoRepeat()) {
-        emit digitPressed(key - Qt::Key_0);
+    // Qt's codes for digits and letters are their ASCII codes.
+    const auto control = key < 0x80 ? controlOfKey(static_cast<char>(key)) : std::nullopt;
+    if (control && plain && !event->isAutoRepeat()) {
+        emit controlKeyPressed(*control);
         return;
     }
     // Buttons and check boxes take Space themselves; Enter, which they pass on, presses them too.
