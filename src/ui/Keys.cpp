@@ -13,12 +13,12 @@ std::optional<Control> controlOfKey(char key) {
 std::string_view keysHelp() {
     return "Tasten\n"
            "0 bis 6: ein Stein in diese Spalte\n"
-           "C: der Zug des Computers, wenn das Feld „Computer“ anklickbar ist\n"
-           "Tab, Umschalt+Tab: zum nächsten, zum vorigen Feld: Spielbrett, Spalte 0 bis 6, "
-           "„Computer“ (nur wenn anklickbar), „Guter Zug“, die Schalter, die Ergebnisse, "
-           "„Neustart“, „C I A O“\n"
-           "Leertaste oder Eingabe: drückt das Feld mit dem Fokus\n"
-           "Ein Ergebnis hat keine eigene Taste: mit Tab hingehen, dann Leertaste.\n"
+           "C: der Zug des Computers, solange „Computer“ anklickbar ist\n"
+           "Tab, Umschalt+Tab: zum nächsten, zum vorigen Feld, in dieser Reihenfolge: Spielbrett, "
+           "Spalte 0 bis 6, „Computer“ (nur wenn anklickbar), „Guter Zug“ (nur wenn sichtbar), "
+           "die drei Schalter, die Ergebnisse, „Neustart“, „C I A O“\n"
+           "Leertaste oder Eingabetaste: drückt das Feld, das den Fokus hat\n"
+           "Ein Ergebnis hat keine eigene Taste: Sie erklären es mit Tab und Leertaste.\n"
            "F1: diese Hilfe; Escape schließt sie\n";
 }
 
