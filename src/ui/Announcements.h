@@ -8,8 +8,8 @@
 
 namespace steinfall {
 
-// What a screen reader hears at the moments of a game, in the words the window shows: short
-// sentences that come before any reading of the whole board.
+// What a screen reader hears at the moments of a game, in the words the window shows: a few
+// words where a reading of the whole board would take sixty.
 
 // "Neues Spiel."
 std::string_view newGameAnnouncement();

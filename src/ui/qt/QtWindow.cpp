@@ -226,7 +226,8 @@ void QtWindow::controlKeyPressed(Control control) {
     }
 }
 
-// News waits for the window to be active: before that nobody is listening to it.
+// Held until the event that brought it is handled, any move of the focus included, and until the
+// window is active: a screen reader hears nothing of a window before that.
 void QtWindow::announce(const std::string& text) {
     news_ = qtTextOf(text);
 }
