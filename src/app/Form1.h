@@ -101,6 +101,8 @@ private:
     void endInUnusableFolder();
     void endRun();
     void reportProblems(std::string_view consequence = "das Spiel geht weiter");
+    void announce(std::string_view sentence);
+    void tellNews();
 
     Window& window_;
     const Clock& clock_;
@@ -116,6 +118,8 @@ private:
     // where the window system does not tell where the window is.
     ScreenPosition startPosition_;
     int handlerDepth_ = 0;
+    // What a screen reader hears once the outermost handler is done, in the order it happened.
+    std::string news_;
 };
 
 }  // namespace steinfall

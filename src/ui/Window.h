@@ -67,6 +67,11 @@ public:
     virtual void drawFilledBox(int left, int top, int right, int bottom, Colour colour) = 0;
     virtual void drawCircle(int centreX, int centreY, int radius, Colour outline) = 0;
 
+    // Tells a screen reader what has just happened, in a sentence or two; nothing shows on the
+    // screen. The game calls it once an event is handled, with all that the event brought. A
+    // screen reader speaks the latest it hears, so the window tells the news after any move of
+    // the focus the event causes, and news from before the window is first active once it is.
+    virtual void announce(const std::string& text) = 0;
     virtual void showError(const std::string& message) = 0;
     virtual void endProgram() = 0;
 };

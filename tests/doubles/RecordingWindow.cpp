@@ -123,6 +123,11 @@ void RecordingWindow::draw(std::string call) {
     surface_.push_back(std::move(call));
 }
 
+void RecordingWindow::announce(const std::string& text) {
+    announcements_.push_back(text);
+    calls_.push_back("announce " + text);
+}
+
 void RecordingWindow::showError(const std::string& message) {
     errors_.push_back(message);
     calls_.push_back("showError");

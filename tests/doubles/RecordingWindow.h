@@ -38,6 +38,8 @@ public:
     // The drawing calls since the surface was last cleared.
     const std::vector<std::string>& surface() const { return surface_; }
     const std::vector<std::string>& errors() const { return errors_; }
+    // What a screen reader was told, one entry a call.
+    const std::vector<std::string>& announcements() const { return announcements_; }
     bool ended() const { return ended_; }
 
     void setEventHandler(WindowEvents& events) override { events_ = &events; }
@@ -58,6 +60,7 @@ public:
     void clearSurface() override;
     void drawFilledBox(int left, int top, int right, int bottom, Colour colour) override;
     void drawCircle(int centreX, int centreY, int radius, Colour outline) override;
+    void announce(const std::string& text) override;
     void showError(const std::string& message) override;
     void endProgram() override;
 
@@ -74,6 +77,7 @@ private:
     std::vector<std::string> calls_;
     std::vector<std::string> surface_;
     std::vector<std::string> errors_;
+    std::vector<std::string> announcements_;
     bool ended_ = false;
 };
 

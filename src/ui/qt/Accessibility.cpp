@@ -3,9 +3,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "board/BoardDescription.h"
+#include "ui/Announcements.h"
+#include "ui/qt/Announcer.h"
 #include "ui/qt/BoardSurface.h"
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/FormWidget.h"
+#include "ui/qt/QtText.h"
 
 namespace steinfall {
 
@@ -39,6 +43,9 @@ QAccessibleInterface* accessibleOf(const QString& className, QObject* object) {
     if (className == BoardSurface::staticMetaObject.className()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     }
+    if (className == Announcer::staticMetaObject.className()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
     if (className == ClickableLabel::staticMetaObject.className()) {
         auto* label = static_cast<ClickableLabel*>(object);
         return label->isPressable() ? new PressableLabelAccessible(label) : nullptr;
@@ -48,18 +55,13 @@ QAccessibleInterface* accessibleOf(const QString& className, QObject* object) {
 }  // namespace
 
 QString accessibleNameOf(Control control) {
-    if (const int column = columnOf(control); column >= 0) return QString("Spalte %1").arg(column);
+    if (const int column = columnOf(control); column >= 0) return qtTextOf(columnName(column));
+    if (const auto result = resultOf(control)) return qtTextOf(resultName(*result));
     switch (control) {
         case Control::Bild1:
             return "Spielbrett";
         case Control::Label1:
             return "Computer zieht";
-        case Control::Label2:
-            return "Computer gewinnt";
-        case Control::Label3:
-            return "Spieler gewinnt";
-        case Control::Label4:
-            return "Unentschieden";
         case Control::Label7:
             return "Guter Zug";
         case Control::Command9:
@@ -78,7 +80,7 @@ QString accessibleNameOf(Control control) {
 }
 
 QString accessibleDescriptionOf(Control control, const QString& caption) {
-    if (control == Control::Label1) return "Am Zug: " + caption;
+    if (control == Control::Label1) return qtTextOf(onTurnText(caption.toStdString()));
     if (kindOf(control) == ControlKind::CheckBox) return caption;
     return {};
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "ui/Keys.h"
 #include "ui/qt/WindowSystem.h"
 
 namespace steinfall {
@@ -60,8 +61,10 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 void FormWidget::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (key >= Qt::Key_0 && key <= Qt::Key_6 && plain && !event->isAutoRepeat()) {
-        emit digitPressed(key - Qt::Key_0);
+    // Qt's codes for digits and letters are their ASCII codes.
+    const auto control = key < 0x80 ? controlOfKey(static_cast<char>(key)) : std::nullopt;
+    if (control && plain && !event->isAutoRepeat()) {
+        emit controlKeyPressed(*control);
         return;
     }
     // Buttons and check boxes take Space themselves; Enter, which they pass on, presses them too.
@@ -84,6 +87,7 @@ void FormWidget::moveEvent(QMoveEvent* event) {
 
 void FormWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit activated();
     if (event->type() == QEvent::WindowTitleChange) update(titleBar());
     if (event->type() != QEvent::WindowStateChange || !(windowState() & enlargedStates)) return;
     QMetaObject::invokeMethod(

@@ -3,7 +3,10 @@
 #include <QMargins>
 #include <QWidget>
 
+#include "ui/Control.h"
+
 class QCloseEvent;
+class QEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QMoveEvent;
@@ -27,18 +30,21 @@ public:
     int titleBarHeight() const { return titleBarHeight_; }
 
 signals:
-    // The keys 0 to 6, once per press: holding a key down does not repeat it.
-    void digitPressed(int digit);
+    // A key that presses a control wherever the focus is, once per press: holding a key down
+    // does not repeat it.
+    void controlKeyPressed(Control control);
+    // The window has become the active one.
+    void activated();
     // The window system asked to close the window, and the window stayed.
     void closeRefused();
     // The window system has told the size of the frame it put around the window, or a new one.
     void frameChanged();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -9,15 +9,19 @@
 #include <QShortcut>
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
+#include "ui/Keys.h"
 #include "ui/Layout.h"
 #include "ui/Twips.h"
 #include "ui/qt/Accessibility.h"
+#include "ui/qt/Announcer.h"
 #include "ui/qt/BoardSurface.h"
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/GameIcon.h"
 #include "ui/qt/HelpDialog.h"
+#include "ui/qt/QtText.h"
 #include "ui/qt/ScreenFit.h"
 #include "ui/qt/ThreeStateCheckBox.h"
 #include "ui/qt/WindowSystem.h"
@@ -47,11 +51,6 @@ QIcon windowIcon() {
 
 QString qtNameOf(Control control) {
     return QString::fromLatin1(nameOf(control));
-}
-
-// The one place where the game's texts meet Qt's.
-QString qtTextOf(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 const char* const closingHint =
@@ -110,8 +109,13 @@ QtWindow::QtWindow()
     }
     createControls();
     setTabOrder();
-    QObject::connect(form_.get(), &FormWidget::digitPressed,
-                     [this](int digit) { digitPressed(digit); });
+    announcer_ = new Announcer(form_.get());
+    QObject::connect(form_.get(), &FormWidget::controlKeyPressed,
+                     [this](Control control) { controlKeyPressed(control); });
+    // Queued: the news of the start follows what a screen reader says of the window and of
+    // the control that takes the focus on activation.
+    QObject::connect(form_.get(), &FormWidget::activated, form_.get(), [this] { tellNews(); },
+                     Qt::QueuedConnection);
     QObject::connect(form_.get(), &FormWidget::closeRefused, [this] { explainClosing(); });
     QObject::connect(form_.get(), &FormWidget::frameChanged,
                      [this] { keepRestoredPlaceOnScreen(); });
@@ -191,8 +195,9 @@ BoardSurface& QtWindow::surface() const {
     return static_cast<BoardSurface&>(widget(Control::Bild1));
 }
 
-// A control that a press hides or disables hands the focus to the board, whose description
-// then tells a screen reader the new position.
+// A control that a press hides or disables hands the focus to the board. The news of the
+// press comes after that move, since a screen reader speaks the latest it hears: the board's
+// description, read as the board takes the focus, gives way to the short news.
 void QtWindow::clicked(Control control) {
     if (events_ == nullptr || ended_) return;
     QWidget* focused = QApplication::focusWidget();
@@ -202,15 +207,35 @@ void QtWindow::clicked(Control control) {
     if (focused != nullptr && !(focused->isVisible() && focused->isEnabled())) {
         surface().setFocus(Qt::OtherFocusReason);
     }
+    tellNews();
 }
 
 void QtWindow::checkChanged(Control checkBox) {
-    if (events_ != nullptr && !ended_) events_->checkChanged(checkBox);
+    if (events_ == nullptr || ended_) return;
+    events_->checkChanged(checkBox);
+    tellNews();
 }
 
-void QtWindow::digitPressed(int digit) {
-    const Control button = columnButtons[static_cast<std::size_t>(digit)];
-    if (isShown(button)) static_cast<QPushButton&>(widget(button)).click();
+// A key presses its control only while the control takes clicks.
+void QtWindow::controlKeyPressed(Control control) {
+    if (!isShown(control)) return;
+    QWidget& target = widget(control);
+    if (auto* button = qobject_cast<QAbstractButton*>(&target)) {
+        button->click();
+    } else if (auto* label = qobject_cast<ClickableLabel*>(&target)) {
+        label->press();
+    }
+}
+
+// Held until the event that brought it is handled, any move of the focus included, and until the
+// window is active: a screen reader hears nothing of a window before that.
+void QtWindow::announce(const std::string& text) {
+    news_ = qtTextOf(text);
+}
+
+void QtWindow::tellNews() {
+    if (news_.isEmpty() || !form_->isActiveWindow()) return;
+    announcer_->say(std::exchange(news_, {}));
 }
 
 void QtWindow::describeBoard() {
@@ -220,7 +245,9 @@ void QtWindow::describeBoard() {
 
 void QtWindow::showHelp() {
     if (events_ == nullptr) return;
-    HelpDialog help(qtTextOf(events_->helpText()).replace("\r\n", "\n"), form_.get());
+    const QString text =
+        qtTextOf(keysHelp()) + '\n' + qtTextOf(events_->helpText()).replace("\r\n", "\n");
+    HelpDialog help(text, form_.get());
     help.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <array>
 #include <memory>
 
@@ -11,6 +12,7 @@ class QWidget;
 
 namespace steinfall {
 
+class Announcer;
 class BoardSurface;
 class FormWidget;
 
@@ -48,6 +50,7 @@ public:
     void clearSurface() override;
     void drawFilledBox(int left, int top, int right, int bottom, Colour colour) override;
     void drawCircle(int centreX, int centreY, int radius, Colour outline) override;
+    void announce(const std::string& text) override;
     void showError(const std::string& message) override;
     void endProgram() override;
 
@@ -63,7 +66,8 @@ private:
     void place(Control control);
     void clicked(Control control);
     void checkChanged(Control checkBox);
-    void digitPressed(int digit);
+    void controlKeyPressed(Control control);
+    void tellNews();
     void describeBoard();
     void showHelp();
     void explainClosing();
@@ -72,6 +76,8 @@ private:
 
     std::unique_ptr<FormWidget> form_;
     std::array<QWidget*, controlCount> widgets_{};
+    Announcer* announcer_ = nullptr;
+    QString news_;
     std::array<Placement, controlCount> placements_{};
     WindowEvents* events_ = nullptr;
     bool ended_ = false;

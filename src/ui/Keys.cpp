@@ -1,0 +1,25 @@
+#include "ui/Keys.h"
+
+namespace steinfall {
+
+std::optional<Control> controlOfKey(char key) {
+    if (key >= '0' && key < '0' + static_cast<int>(columnButtons.size())) {
+        return columnButtons[static_cast<std::size_t>(key - '0')];
+    }
+    if (key == 'C' || key == 'c') return Control::Label1;
+    return std::nullopt;
+}
+
+std::string_view keysHelp() {
+    return "Tasten\n"
+           "0 bis 6: ein Stein in diese Spalte\n"
+           "C: der Zug des Computers, solange „Computer“ anklickbar ist\n"
+           "Tab, Umschalt+Tab: zum nächsten, zum vorigen Feld, in dieser Reihenfolge: Spielbrett, "
+           "Spalte 0 bis 6, „Computer“ (nur wenn anklickbar), „Guter Zug“ (nur wenn sichtbar), "
+           "die drei Schalter, die Ergebnisse, „Neustart“, „C I A O“\n"
+           "Leertaste oder Eingabetaste: drückt das Feld, das den Fokus hat\n"
+           "Ein Ergebnis hat keine eigene Taste: Sie erklären es mit Tab und Leertaste.\n"
+           "F1: diese Hilfe; Escape schließt sie\n";
+}
+
+}  // namespace steinfall
