@@ -6,9 +6,11 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "files/Windows1252.h"
+#include "platform/FolderLock.h"
 #include "platform/Paths.h"
 
 namespace steinfall {
@@ -24,7 +26,12 @@ public:
                     ("steinfall-" + std::to_string(random()));
         } while (!std::filesystem::create_directory(path_));
     }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
+    // Leaves behind what cannot be removed, such as a file another process still holds open.
+    ~TempFolder() {
+        clear();
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
@@ -32,14 +39,29 @@ public:
     bool has(const std::string& name) const {
         return std::filesystem::exists(path_ / pathOfUtf8(name));
     }
-    // The names of everything in the folder, sorted.
+    // The names of everything in the folder, sorted, but for the file a game locks its folder by
+    // on Windows.
     std::vector<std::string> names() const {
         std::vector<std::string> found;
         for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-            found.push_back(utf8Of(entry.path().filename()));
+            const std::string name = utf8Of(entry.path().filename());
+            if (name != folderLockFile) found.push_back(name);
         }
         std::sort(found.begin(), found.end());
         return found;
+    }
+
+    // Removes everything in the folder, read-only files too, which Windows deletes only once
+    // they may be written.
+    void clear() const {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(path_, ignored)) {
+            if (!entry.is_symlink(ignored)) {
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                             std::filesystem::perm_options::add, ignored);
+            }
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
     }
 
     std::string read(const std::string& name) const {

@@ -2,10 +2,15 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "platform/FileSystem.h"
 
 namespace steinfall {
+
+// The file in the folder that a system which cannot lock a folder (Windows) locks in its place.
+// It stays when the game ends.
+inline constexpr std::string_view folderLockFile = "Quarlik.lock";
 
 // Keeps a second game out of a folder while one plays there: a lock on the folder itself, which
 // no file deleted in it undoes and which the system releases when the game ends in any way,

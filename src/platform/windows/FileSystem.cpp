@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/FolderLock.h"
+#include "platform/Paths.h"
+
 namespace steinfall {
 
 namespace {
@@ -286,7 +289,7 @@ FileError FileSystem::setOwner(FileHandle, FileOwner) {
 // A folder cannot be locked on Windows: the lock is on the file Quarlik.lock in it, held open
 // so that nobody may delete it while the game runs. The system lets go of it with the handle.
 FileError FileSystem::lockFolder(const std::filesystem::path& folder, FileHandle& held) {
-    const auto lockFile = folder / L"Quarlik.lock";
+    const auto lockFile = folder / pathOfUtf8(folderLockFile);
     const HANDLE handle =
         CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
