@@ -87,8 +87,9 @@ build_for_windows() {
 test_on_windows() {
     export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     unset DISPLAY WAYLAND_DISPLAY
+    mkdir -p "$WINEPREFIX"
     wineserver --persistent
-    # The first start makes the prefix, which takes a while.
+    # The first start fills the prefix, which takes a while.
     wineboot --init >/dev/null 2>&1
     local status=0
     ctest --test-dir build-windows --output-on-failure -j "$(nproc)" || status=$?
