@@ -1,9 +1,8 @@
 #pragma once
 
-#include <signal.h>
-
 #include <set>
 
+#include "platform/ChildProcess.h"
 #include "platform/FileSystem.h"
 
 namespace steinfall {
@@ -69,7 +68,7 @@ public:
 private:
     bool strike() {
         if (++calls_ != faultAt_) return false;
-        if (fault_ == Fault::Die) ::raise(SIGKILL);
+        if (fault_ == Fault::Die) killThisProgram();
         return true;
     }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Keeps the house in order: only platform/ talks to the system, only ui/qt/ knows Qt, the
-# recording window stays a test double, and includes run downward through the layers.
+# Keeps the house in order: only platform/ talks to the system (and the Windows window, which is
+# made of Win32 calls), windows.h stays in platform/windows/ and ui/win32/, only ui/qt/ knows Qt,
+# the recording window stays a test double, and includes run downward through the layers.
 # Usage: check_layers.sh SOURCE_FOLDER (the project's src/)
 set -uo pipefail
 cd "$1" || exit 2
@@ -25,8 +26,12 @@ while IFS= read -r -d '' file; do
         number="${line%%:*}"
         header="${line#*:}"
         case "$header" in
+        *'#include <windows.h>'*)
+            [[ "$file" == platform/windows/* || "$file" == ui/win32/* ]] ||
+                fault "$file:$number: windows.h outside platform/windows/ and ui/win32/: $header" ;;
         *'#include <'*.h'>'*)
-            [ "$layer" = platform ] || fault "$file:$number: system header outside platform/: $header" ;;
+            [[ "$layer" = platform || "$file" == ui/win32/* ]] ||
+                fault "$file:$number: system header outside platform/ and ui/win32/: $header" ;;
         *'#include <Q'*)
             [[ "$file" == ui/qt/* ]] || fault "$file:$number: Qt header outside ui/qt/: $header" ;;
         *'#include "'*/*'"'*)

@@ -2,22 +2,47 @@
 // access finds the old memory or the new one, whole, and nothing else beside it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
 #include <thread>
 
+#include "ChildWork.h"
 #include "FaultyFileSystem.h"
 #include "MemoryFolderTest.h"
+#include "SpecialFiles.h"
 #include "platform/FolderLock.h"
 
 namespace steinfall {
 namespace {
+
+constexpr long largeMemoryLines = 100'000;
+
+// Merges a game into the memory in the folder given, killed at the changing call given.
+int mergeDying(const std::vector<std::string>& arguments) {
+    FaultyFileSystem dying(std::stol(arguments.at(1)), FaultyFileSystem::Fault::Die);
+    WorkingFolder folder(pathOfUtf8(arguments.at(0)), dying);
+    const FixedClock clock;
+    MemoryFile memory(folder, clock, [] { return memoryHeader; });
+    return merge(memory, GeneratedMemory(20)) ? 0 : 1;
+}
+const bool mergingDying = registerChildWork("merge-dying", mergeDying);
+
+// Merges the large memory's game into the memory in the folder given again and again, once it
+// has said in the file given that it is about to start.
+int mergeForever(const std::vector<std::string>& arguments) {
+    const GeneratedMemory generated(largeMemoryLines);
+    WorkingFolder folder(pathOfUtf8(arguments.at(0)));
+    const FixedClock clock;
+    MemoryFile memory(folder, clock, [] { return memoryHeader; });
+    sayWord(pathOfUtf8(arguments.at(1)), "bereit");
+    for (;;) merge(memory, generated);
+}
+const bool mergingForever = registerChildWork("merge-forever", mergeForever);
 
 class CrashTest : public MemoryFolderTest {
 protected:
@@ -97,7 +122,7 @@ std::vector<StartingState> startingStates(const std::string& old, const std::str
                                      std::filesystem::perms::owner_read);
     };
     const std::string stray = memoryHeader + memoryLine('C', positionOf(99'999), 3) + "\r\n";
-    return {
+    std::vector<StartingState> states = {
         {"a clean folder", files({{"Datensammlung.txt", old}})},
         {"a cut-off rewrite beside the memory",
          files({{"Datensammlung.txt", old},
@@ -129,20 +154,21 @@ std::vector<StartingState> startingStates(const std::string& old, const std::str
              here.write("Datensammlung.tmp", rewritten.substr(0, 100));
              readOnly(here);
          }},
-        {"a link to the memory",
-         [&](const TempFolder& here, const TempFolder& there) {
-             there.write("Datensammlung.txt", old);
-             std::filesystem::create_symlink(there.path() / "Datensammlung.txt",
-                                             here.path() / "Datensammlung.txt");
-         }},
-        {"a link to a memory cut off between the renames",
-         [&](const TempFolder& here, const TempFolder& there) {
-             there.write("Datensammlung.bak", old);
-             there.write("Datensammlung.tmp", rewritten);
-             std::filesystem::create_symlink(there.path() / "Datensammlung.txt",
-                                             here.path() / "Datensammlung.txt");
-         }},
     };
+    if (!linksCanBeMade()) return states;
+    states.push_back({"a link to the memory", [&](const TempFolder& here, const TempFolder& there) {
+                          there.write("Datensammlung.txt", old);
+                          makeLink(there.path() / "Datensammlung.txt",
+                                   here.path() / "Datensammlung.txt");
+                      }});
+    states.push_back({"a link to a memory cut off between the renames",
+                      [&](const TempFolder& here, const TempFolder& there) {
+                          there.write("Datensammlung.bak", old);
+                          there.write("Datensammlung.tmp", rewritten);
+                          makeLink(there.path() / "Datensammlung.txt",
+                                   here.path() / "Datensammlung.txt");
+                      }});
+    return states;
 }
 
 // Each changing call fails in turn, from every state recovery can meet, in start-up and in both
@@ -169,10 +195,8 @@ TEST_F(CrashTest, EveryFailingCallFromEveryStateIsToldTrulyAndLosesNothing) {
 
     for (const StartingState& state : startingStates(old, rewritten)) {
         const auto start = [&] {
-            for (const TempFolder* folder : {&temp, &there}) {
-                for (const std::string& name : folder->names())
-                    std::filesystem::remove(folder->path() / name);
-            }
+            temp.clear();
+            there.clear();
             state.make(temp, there);
             return snapshotOf(folders);
         };
@@ -283,18 +307,13 @@ TEST_F(CrashTest, AKillAtAnyCallOfARewriteLosesNothing) {
         for (long faultAt = 1;; ++faultAt) {
             SCOPED_TRACE(start + ", killed at call " + std::to_string(faultAt));
             lay(files);
-            const pid_t child = fork();
-            if (child == 0) {
-                FaultyFileSystem dying(faultAt, FaultyFileSystem::Fault::Die);
-                WorkingFolder folder(temp.path(), dying);
-                auto memory = memoryOn(folder);
-                _exit(merge(memory, generated) ? 0 : 1);
-            }
-            int status = 0;
-            waitpid(child, &status, 0);
+            ChildProcess child(
+                childArguments("merge-dying", {utf8Of(temp.path()), std::to_string(faultAt)}));
+            ASSERT_TRUE(child.started());
+            const std::optional<int> status = child.wait();
             expectOldOrNew(old, updated);
-            if (WIFEXITED(status)) {
-                EXPECT_EQ(WEXITSTATUS(status), 0);
+            if (status) {
+                EXPECT_EQ(*status, 0);
                 break;
             }
         }
@@ -305,24 +324,38 @@ TEST_F(CrashTest, AKillAtAnyCallOfARewriteLosesNothing) {
 // in full and the memory not yet renamed, and says so; it goes on when told.
 class PausingFileSystem final : public FileSystem {
 public:
-    PausingFileSystem(int saysPaused, int hearsGoOn)
-        : saysPaused_(saysPaused), hearsGoOn_(hearsGoOn) {}
+    PausingFileSystem(std::filesystem::path saysPaused, std::filesystem::path hearsGoOn)
+        : saysPaused_(std::move(saysPaused)), hearsGoOn_(std::move(hearsGoOn)) {}
 
     FileError sync(FileHandle file) override {
         if (!paused_) {
             paused_ = true;
-            char signal = 1;
-            (void)!::write(saysPaused_, &signal, 1);
-            (void)!::read(hearsGoOn_, &signal, 1);
+            sayWord(saysPaused_, "pausiert");
+            awaitWord(hearsGoOn_);
         }
         return FileSystem::sync(file);
     }
 
 private:
-    int saysPaused_;
-    int hearsGoOn_;
+    std::filesystem::path saysPaused_;
+    std::filesystem::path hearsGoOn_;
     bool paused_ = false;
 };
+
+// A game in the folder given that merges a game into its memory, pausing in its rewrite: it says
+// so in the folder of words given, and goes on when told there.
+int mergePausing(const std::vector<std::string>& arguments) {
+    const auto gameFolder = pathOfUtf8(arguments.at(0));
+    const auto words = pathOfUtf8(arguments.at(1));
+    FolderLock lock;  // as every game holds its own folder
+    if (lock.take(gameFolder) != FolderLock::Outcome::Taken) return 2;
+    PausingFileSystem pausing(words / "pausiert", words / "weiter");
+    WorkingFolder folder(gameFolder, pausing);
+    const FixedClock clock;
+    MemoryFile memory(folder, clock, [] { return memoryHeader; });
+    return merge(memory, GeneratedMemory(20)) ? 0 : 1;
+}
+const bool mergingPausing = registerChildWork("merge-pausing", mergePausing);
 
 // Two games whose memories are one file, the second reaching it through a link: while the first
 // is in the middle of a rewrite, the second neither touches the files there nor learns, and says
@@ -339,51 +372,33 @@ TEST_F(CrashTest, AGameMeetingAnotherInItsMemoryLeavesItAlone) {
         memoryFolder.write("Datensammlung.txt", old);
         const auto memoryFile = memoryFolder.path() / "Datensammlung.txt";
         std::filesystem::remove(temp.path() / "Datensammlung.txt");
-        std::filesystem::create_symlink(memoryFile, temp.path() / "Datensammlung.txt");
-        std::filesystem::create_symlink(memoryFile, linkingFolder.path() / "Datensammlung.txt");
+        if (!makeLink(memoryFile, temp.path() / "Datensammlung.txt")) GTEST_SKIP() << noLinks;
+        ASSERT_TRUE(makeLink(memoryFile, linkingFolder.path() / "Datensammlung.txt"));
         const auto firstFolder = firstLinksToo ? linkingFolder.path() : memoryFolder.path();
 
-        int paused[2];
-        int goOn[2];
-        ASSERT_EQ(pipe(paused), 0);
-        ASSERT_EQ(pipe(goOn), 0);
-        const pid_t first = fork();
-        if (first == 0) {
-            FolderLock gameFolder;  // as every game holds its own folder
-            if (gameFolder.take(firstFolder) != FolderLock::Outcome::Taken) _exit(2);
-            PausingFileSystem pausing(paused[1], goOn[0]);
-            WorkingFolder folder(firstFolder, pausing);
-            auto memory = memoryOn(folder);
-            _exit(merge(memory, generated) ? 0 : 1);
-        }
-        close(paused[1]);
-        close(goOn[0]);
-        char signal = 0;
-        ASSERT_EQ(read(paused[0], &signal, 1), 1) << "the first game stops in its rewrite";
-        {
-            WorkingFolder folder(temp.path());
-            auto memory = memoryOn(folder);
-            EXPECT_EQ(memory.setUp(), -2);
-            EXPECT_FALSE(merge(memory, generated));
-            EXPECT_FALSE(reward(memory));
-            EXPECT_EQ(memoryFolder.names(),
-                      (std::vector<std::string>{"Datensammlung.tmp", "Datensammlung.txt"}));
-            EXPECT_EQ(memoryFolder.read("Datensammlung.txt"), old);
-            const Messages told = folder.takeMessages();
-            EXPECT_EQ(told.notices.size(), 1u);
-            EXPECT_TRUE(told.problems.empty());
+        const TempFolder words;
+        ChildProcess first(
+            childArguments("merge-pausing", {utf8Of(firstFolder), utf8Of(words.path())}));
+        ASSERT_TRUE(first.started());
+        awaitWord(words.path() / "pausiert");
+        WorkingFolder folder(temp.path());
+        auto memory = memoryOn(folder);
+        EXPECT_EQ(memory.setUp(), -2);
+        EXPECT_FALSE(merge(memory, generated));
+        EXPECT_FALSE(reward(memory));
+        EXPECT_EQ(memoryFolder.names(),
+                  (std::vector<std::string>{"Datensammlung.tmp", "Datensammlung.txt"}));
+        EXPECT_EQ(memoryFolder.read("Datensammlung.txt"), old);
+        const Messages told = folder.takeMessages();
+        EXPECT_EQ(told.notices.size(), 1u);
+        EXPECT_TRUE(told.problems.empty());
 
-            (void)!write(goOn[1], &signal, 1);
-            int status = 0;
-            waitpid(first, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first learnt";
-            EXPECT_EQ(memoryFolder.read("Datensammlung.txt"), updated);
-            EXPECT_TRUE(merge(memory, generated)) << "the second learns once the first has ended";
-            EXPECT_EQ(generated.movesIn(memoryFolder.read("Datensammlung.txt")), 2);
-            EXPECT_EQ(memoryFolder.names(), std::vector<std::string>{"Datensammlung.txt"});
-        }
-        close(paused[0]);
-        close(goOn[1]);
+        sayWord(words.path() / "weiter", "weiter");
+        EXPECT_EQ(first.wait(), 0) << "the first learnt";
+        EXPECT_EQ(memoryFolder.read("Datensammlung.txt"), updated);
+        EXPECT_TRUE(merge(memory, generated)) << "the second learns once the first has ended";
+        EXPECT_EQ(generated.movesIn(memoryFolder.read("Datensammlung.txt")), 2);
+        EXPECT_EQ(memoryFolder.names(), std::vector<std::string>{"Datensammlung.txt"});
     }
 }
 
@@ -392,7 +407,7 @@ TEST_F(CrashTest, AGameMeetingAnotherInItsMemoryLeavesItAlone) {
 TEST_F(CrashTest, RandomKillsDuringRewritesOfALargeMemoryLoseNothing) {
     const char* wanted = std::getenv("STEINFALL_KILLS");
     const int kills = wanted ? std::atoi(wanted) : 200;
-    const GeneratedMemory generated(100'000);
+    const GeneratedMemory generated(largeMemoryLines);
     temp.write("Datensammlung.txt", generated.text(0));
     const auto started = std::chrono::steady_clock::now();
     {
@@ -404,17 +419,17 @@ TEST_F(CrashTest, RandomKillsDuringRewritesOfALargeMemoryLoseNothing) {
     std::mt19937 random(20261213);
     std::uniform_int_distribution<long> delay(0, 2 * rewriteTime / std::chrono::microseconds(1));
     std::map<std::string, int> leftBehind;  // which files each kill left, for the record
+    const TempFolder words;
     int moves = 1;
     for (int kill = 0; kill < kills; ++kill) {
-        const pid_t child = fork();
-        if (child == 0) {
-            WorkingFolder folder(temp.path());
-            auto memory = memoryOn(folder);
-            for (;;) merge(memory, generated);
+        {
+            const auto ready = words.path() / ("bereit" + std::to_string(kill));
+            ChildProcess child(childArguments("merge-forever", {utf8Of(temp.path()), utf8Of(ready)}));
+            ASSERT_TRUE(child.started());
+            awaitWord(ready);
+            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+            child.kill();
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        ::kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
         std::string files;
         for (const std::string& name : temp.names()) files += name + " ";
         ++leftBehind[files];
@@ -427,7 +442,7 @@ TEST_F(CrashTest, RandomKillsDuringRewritesOfALargeMemoryLoseNothing) {
         ASSERT_GE(foundMoves, moves) << "after kill " << kill;
         // The game's new position was added by the first rewrite and moves with the others.
         const bool whole = found == generated.text(foundMoves) +
-                                        memoryLine('C', positionOf(100'000), foundMoves) + "\r\n";
+                                        memoryLine('C', positionOf(largeMemoryLines), foundMoves) + "\r\n";
         ASSERT_TRUE(whole) << "after kill " << kill << ", not the memory of " << foundMoves
                            << " rewrites";
         ASSERT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "FolderWatch.h"
 #include "Session.h"
 
 namespace steinfall {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include "SpecialFiles.h"
 #include "SplitLines.h"
 #include "TempFolder.h"
 #include "files/LineReader.h"
@@ -92,11 +92,12 @@ TEST_F(LineReaderTest, SeesTheFileAsEndingAtItsByteLimit) {
 }
 
 TEST_F(LineReaderTest, NeverWaitsOnAPipeOrReadsAFolder) {
-    ::mkfifo(file.c_str(), 0644);
-    LineReader pipe(FileSystem::system(), file);
     std::string_view line;
-    EXPECT_FALSE(pipe.next(line));
-    EXPECT_EQ(pipe.error().kind, FileError::NotAPlainFile);
+    if (makePipe(file)) {
+        LineReader pipe(FileSystem::system(), file);
+        EXPECT_FALSE(pipe.next(line));
+        EXPECT_EQ(pipe.error().kind, FileError::NotAPlainFile);
+    }
 
     LineReader folder(FileSystem::system(), temp.path());
     EXPECT_FALSE(folder.next(line));

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
 
+#include "ChildWork.h"
 #include "FaultyFileSystem.h"
 #include "FixedClock.h"
 #include "MemoryHeader.h"
+#include "PeakMemory.h"
+#include "SpecialFiles.h"
 #include "TempFolder.h"
 #include "memory/MemoryEdits.h"
 #include "memory/MemoryFile.h"
@@ -45,9 +44,9 @@ protected:
     Messages messages() { return folder.takeMessages(); }
     // The mark a rewrite leaves beside its backup, naming a file of the folder.
     void markAsBackup(const std::string& name) {
-        struct stat status {};
-        ::stat((temp.path() / name).c_str(), &status);
-        temp.write("Datensammlung.bak.id", std::to_string(status.st_ino) + "\r\n");
+        FileStatus status;
+        FileSystem::system().statusAt(temp.path() / pathOfUtf8(name), Links::Follow, status);
+        temp.write("Datensammlung.bak.id", std::to_string(status.identity.index()) + "\r\n");
     }
 };
 
@@ -360,14 +359,24 @@ public:
     ReplacingFileSystem(const TempFolder& temp, std::string replacement)
         : temp_(temp), replacement_(std::move(replacement)) {}
 
+    // Windows lets no file replace one that is open, but lets it be renamed and deleted: so
+    // does the other program. Wine lets it do neither.
     FileError sync(FileHandle file) override {
         temp_.write("Datensammlung.neu", replacement_);
-        std::filesystem::rename(temp_.path() / "Datensammlung.neu",
-                                temp_.path() / "Datensammlung.txt");
+        const auto memory = temp_.path() / "Datensammlung.txt";
+        const auto old = temp_.path() / "Datensammlung.alt";
+        std::error_code error;
+        std::filesystem::rename(memory, old, error);
+        if (!error) std::filesystem::remove(old, error);
+        if (!error) std::filesystem::rename(temp_.path() / "Datensammlung.neu", memory, error);
+        replaced_ = !error;
         return FileSystem::sync(file);
     }
 
+    bool replaced() const { return replaced_; }
+
 private:
+    bool replaced_ = false;
     const TempFolder& temp_;
     std::string replacement_;
 };
@@ -383,7 +392,9 @@ TEST_F(MemoryFileTest, AMemoryReplacedFromOutsideDuringARewriteIsLeftAsItIs) {
     WorkingFolder replacedFolder(temp.path(), replacing);
     MemoryFile replacedMemory(replacedFolder, clock, [] { return memoryHeader; });
     GoodMoveReward edit(std::string(42, 'a'));
-    EXPECT_FALSE(replacedMemory.rewrite(edit));
+    const bool rewritten = replacedMemory.rewrite(edit);
+    if (!replacing.replaced()) GTEST_SKIP() << "no other program may replace an open file here";
+    EXPECT_FALSE(rewritten);
     EXPECT_EQ(content(), replacement);
     EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
     EXPECT_EQ(replacedFolder.takeMessages().problems,
@@ -393,10 +404,69 @@ TEST_F(MemoryFileTest, AMemoryReplacedFromOutsideDuringARewriteIsLeftAsItIs) {
                                        "währenddessen von außen geändert)."});
 }
 
+// Holds the file given open for itself alone until killed; says in the file given whether it
+// could, "ja" or "nein".
+int holdOpen(const std::vector<std::string>& arguments) {
+    const bool held = openExclusively(pathOfUtf8(arguments.at(0)));
+    sayWord(pathOfUtf8(arguments.at(1)), held ? "ja" : "nein");
+    waitToBeKilled();
+}
+const bool holdingOpen = registerChildWork("hold-open", holdOpen);
+
+// Windows lets a program keep every other out of a file it holds open. The game says so in the
+// words for it, changes nothing, and learns again once the other has let go.
+TEST_F(MemoryFileTest, AMemoryAnotherProgramHoldsOpenIsToldAndLeftAsItIs) {
+    const std::string stored = memoryHeader + line('a', 3);
+    temp.write("Datensammlung.txt", stored);
+    const TempFolder words;
+    const auto held = words.path() / "offen";
+    ChildProcess holder(
+        childArguments("hold-open", {utf8Of(temp.path() / "Datensammlung.txt"), utf8Of(held)}));
+    ASSERT_TRUE(holder.started());
+    if (awaitWord(held) != "ja") GTEST_SKIP() << noShareModes;
+
+    memory.setUp();
+    EXPECT_FALSE(reward('a'));
+    const Messages told = messages();
+    ASSERT_FALSE(told.problems.empty());
+    EXPECT_NE(told.problems[0].find("(sie wird gerade von einem anderen Programm benutzt)"),
+              std::string::npos)
+        << told.problems[0];
+
+    holder.kill();
+    holder.wait();
+    EXPECT_EQ(content(), stored);
+    EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
+    EXPECT_TRUE(reward('a'));
+    EXPECT_EQ(content(), memoryHeader + line('a', 4));
+}
+
+// Paths reach Windows in UTF-16: a folder whose name has umlauts holds the memory like any
+// other, and a message names it as it is.
+TEST_F(MemoryFileTest, AFolderNamedWithUmlautsHoldsTheMemory) {
+    const auto place = temp.path() / pathOfUtf8("Spielstände Jürgen");
+    std::filesystem::create_directory(place);
+    std::ofstream(place / "Datensammlung.txt", std::ios::binary) << memoryHeader + line('a', 1);
+    WorkingFolder umlautFolder(place);
+    MemoryFile umlautMemory(umlautFolder, clock, [] { return memoryHeader; });
+    EXPECT_EQ(umlautMemory.setUp(), 1);
+    GoodMoveReward edit(std::string(42, 'a'));
+    ASSERT_TRUE(umlautMemory.rewrite(edit));
+    std::ifstream file(place / "Datensammlung.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), memoryHeader + line('a', 4));
+    EXPECT_TRUE(umlautFolder.takeMessages().empty());
+
+    umlautFolder.report(place / "Datensammlung.txt", FileAction::Write, FileError::DiskFull);
+    EXPECT_NE(umlautFolder.takeMessages().problems.at(0).find("Spielstände Jürgen\" konnte"),
+              std::string::npos);
+}
+
 TEST_F(MemoryFileTest, AReadOnlyMemoryIsUsedButNotRewritten) {
     const std::string stored = memoryHeader + line('a', 3);
     temp.write("Datensammlung.txt", stored);
-    ::chmod((temp.path() / "Datensammlung.txt").c_str(), 0444);
+    const auto file = temp.path() / "Datensammlung.txt";
+    using std::filesystem::perms;
+    std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
     EXPECT_EQ(memory.setUp(), 3);
     EXPECT_FALSE(reward('a'));
     EXPECT_FALSE(reward('b'));
@@ -407,18 +477,17 @@ TEST_F(MemoryFileTest, AReadOnlyMemoryIsUsedButNotRewritten) {
     EXPECT_NE(told.notices[0].find("schreibgeschützt"), std::string::npos);
     EXPECT_TRUE(told.problems.empty());
 
-    ::chmod((temp.path() / "Datensammlung.txt").c_str(), 0640);
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read);
+    const perms mode = std::filesystem::status(file).permissions();
     ASSERT_TRUE(reward('a'));
-    struct stat status {};
-    ::stat((temp.path() / "Datensammlung.txt").c_str(), &status);
-    EXPECT_EQ(status.st_mode & 0777, 0640u) << "a rewrite keeps the file's mode";
+    EXPECT_EQ(std::filesystem::status(file).permissions(), mode) << "a rewrite keeps the file's mode";
 }
 
 TEST_F(MemoryFileTest, ALinkIsFollowedAndItsTargetRewritten) {
     TempFolder elsewhere;
     const auto target = elsewhere.path() / "Datensammlung.txt";
     elsewhere.write("Datensammlung.txt", memoryHeader + line('a', 1));
-    std::filesystem::create_symlink(target, temp.path() / "Datensammlung.txt");
+    if (!makeLink(target, temp.path() / "Datensammlung.txt")) GTEST_SKIP() << noLinks;
     EXPECT_EQ(memory.setUp(), 1);
     ASSERT_TRUE(reward('a'));
     EXPECT_TRUE(std::filesystem::is_symlink(temp.path() / "Datensammlung.txt"));
@@ -439,8 +508,9 @@ TEST_F(MemoryFileTest, AMemoryWhoseFolderCannotBeLockedIsOnlyRead) {
     TempFolder elsewhere;
     elsewhere.write("Datensammlung.txt", memoryHeader + line('a', 1));
     elsewhere.write("Datensammlung.tmp", memoryHeader + line('a', 2));
-    std::filesystem::create_symlink(elsewhere.path() / "Datensammlung.txt",
-                                    temp.path() / "Datensammlung.txt");
+    if (!makeLink(elsewhere.path() / "Datensammlung.txt", temp.path() / "Datensammlung.txt")) {
+        GTEST_SKIP() << noLinks;
+    }
     FaultyFileSystem failing(1, FaultyFileSystem::Fault::Fail);  // the first lock only
     WorkingFolder failingFolder(temp.path(), failing);
     MemoryFile failingMemory(failingFolder, clock, [] { return memoryHeader; });
@@ -462,17 +532,16 @@ TEST_F(MemoryFileTest, ANonPlainFileInTheMemorysPlaceIsLeftAloneAndTold) {
     const auto place = temp.path() / "Datensammlung.txt";
     const struct {
         const char* kind;
-        std::function<void()> make;
+        std::function<bool()> make;  // false where the system cannot make it
     } cases[] = {
-        {"pipe", [&] { ::mkfifo(place.c_str(), 0644); }},
-        {"folder", [&] { std::filesystem::create_directory(place); }},
-        {"link into nowhere",
-         [&] { std::filesystem::create_symlink(temp.path() / "fehlt" / "x.txt", place); }},
+        {"pipe", [&] { return makePipe(place); }},
+        {"folder", [&] { return std::filesystem::create_directory(place); }},
+        {"link into nowhere", [&] { return makeLink(temp.path() / "fehlt" / "x.txt", place); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         std::filesystem::remove_all(place);
-        c.make();
+        if (!c.make()) continue;
         const auto before = std::filesystem::symlink_status(place).type();
         EXPECT_EQ(memory.setUp(), 0);
         EXPECT_TRUE(dataLines().empty());
@@ -609,29 +678,29 @@ TEST_F(MemoryFileTest, ACompanionThatIsNoPlainFileIsKeptAsideAndLearningGoesOn) 
     const struct {
         const char* what;
         const char* name;
-        std::function<void(const std::filesystem::path&)> make;
+        std::function<bool(const std::filesystem::path&)> make;  // false where it cannot be made
     } cases[] = {
         {"a folder as the unfinished file", "Datensammlung.tmp",
          [](const std::filesystem::path& at) {
              std::filesystem::create_directory(at);
              std::ofstream(at / "darin.txt") << "Inhalt";
+             return true;
          }},
         {"a link as the unfinished file", "Datensammlung.tmp",
          [&](const std::filesystem::path& at) {
-             std::filesystem::create_symlink(elsewhere.path() / "Kopie.txt", at);
+             return makeLink(elsewhere.path() / "Kopie.txt", at);
          }},
         {"a link as the backup", "Datensammlung.bak",
          [&](const std::filesystem::path& at) {
-             std::filesystem::create_symlink(elsewhere.path() / "Kopie.txt", at);
+             return makeLink(elsewhere.path() / "Kopie.txt", at);
          }},
         {"a link into nowhere as the backup", "Datensammlung.bak",
          [&](const std::filesystem::path& at) {
-             std::filesystem::create_symlink(elsewhere.path() / "fehlt.txt", at);
+             return makeLink(elsewhere.path() / "fehlt.txt", at);
          }},
-        {"a pipe as the backup", "Datensammlung.bak",
-         [](const std::filesystem::path& at) { ::mkfifo(at.c_str(), 0644); }},
+        {"a pipe as the backup", "Datensammlung.bak", makePipe},
         {"a folder as the backup's mark", "Datensammlung.bak.id",
-         [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
+         [](const std::filesystem::path& at) { return std::filesystem::create_directory(at); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -639,7 +708,7 @@ TEST_F(MemoryFileTest, ACompanionThatIsNoPlainFileIsKeptAsideAndLearningGoesOn) 
             std::filesystem::remove_all(temp.path() / name);
         temp.write("Datensammlung.txt", memoryHeader + line('a', 1));
         const auto odd = temp.path() / c.name;
-        c.make(odd);
+        if (!c.make(odd)) continue;
         const auto kind = std::filesystem::symlink_status(odd).type();
 
         ASSERT_TRUE(reward('a'));
@@ -665,8 +734,9 @@ TEST_F(MemoryFileTest, ACompanionThatIsNoPlainFileIsKeptAsideAndLearningGoesOn) 
 TEST_F(MemoryFileTest, ALinkedMemoryIsToldAsItIsFound) {
     TempFolder elsewhere;
     const std::string old = memoryHeader + line('a', 1);
-    std::filesystem::create_symlink(elsewhere.path() / "Datensammlung.txt",
-                                    temp.path() / "Datensammlung.txt");
+    if (!makeLink(elsewhere.path() / "Datensammlung.txt", temp.path() / "Datensammlung.txt")) {
+        GTEST_SKIP() << noLinks;
+    }
     elsewhere.write("Datensammlung.bak", old);
     elsewhere.write("Datensammlung.tmp", memoryHeader + line('a', 4));
     {
@@ -712,28 +782,27 @@ void writeLargeMemory(const std::filesystem::path& file, long lines, std::size_t
     for (std::size_t written = 0; written < longLine; written += block.size()) out << block;
 }
 
-// Peak memory of the work done in a child process, beyond what the child started with.
-long extraPeakKilobytes(const std::function<void()>& work) {
-    int channel[2];
-    if (pipe(channel) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const long before = usage.ru_maxrss;
-        work();
-        getrusage(RUSAGE_SELF, &usage);
-        const long extra = usage.ru_maxrss - before;
-        (void)!write(channel[1], &extra, sizeof extra);
-        _exit(0);
-    }
-    long extra = -1;
-    (void)!read(channel[0], &extra, sizeof extra);
-    waitpid(child, nullptr, 0);
-    close(channel[0]);
-    close(channel[1]);
-    return extra;
+const std::string hugeMemoryNewPosition = std::string(41, 'o') + "C";
+
+// Sets up, reads, merges and rewards the memory in the folder given, and writes to the file given
+// how many kilobytes the peak of its memory grew by meanwhile.
+int workOnHugeMemory(const std::vector<std::string>& arguments) {
+    const FixedClock clock;
+    WorkingFolder folder(pathOfUtf8(arguments.at(0)));
+    MemoryFile memory(folder, clock, [] { return memoryHeader; });
+    const long before = peakMemoryKilobytes();
+    memory.setUp();
+    long seen = 0;
+    memory.forEachDataLine([&seen](MemoryLine) { ++seen; });
+    std::vector<std::string> entries = {memoryLine('-', hugeMemoryNewPosition, 1)};
+    GameMerge merge(entries, 1);
+    memory.rewrite(merge);
+    GoodMoveReward reward(hugeMemoryNewPosition);
+    memory.rewrite(reward);
+    std::ofstream(pathOfUtf8(arguments.at(1))) << peakMemoryKilobytes() - before;
+    return 0;
 }
+const bool workingOnHugeMemory = registerChildWork("huge-memory", workOnHugeMemory);
 
 // STEINFALL_LARGE_MEMORY=<lines>,<megabytes> sets the size; the figures on the issue came from
 // 10,000,000 lines and a line of 1024 MB.
@@ -745,22 +814,18 @@ TEST_F(MemoryFileTest, AHugeMemoryIsReadScoredMergedAndRewardedInBoundedMemory) 
     }
     writeLargeMemory(temp.path() / "Datensammlung.txt", lines, megabytes << 20);
     const auto sizeBefore = std::filesystem::file_size(temp.path() / "Datensammlung.txt");
-    const std::string newPosition = std::string(41, 'o') + "C";
-    const long extra = extraPeakKilobytes([&] {
-        memory.setUp();
-        long seen = 0;
-        memory.forEachDataLine([&seen](MemoryLine) { ++seen; });
-        std::vector<std::string> entries = {memoryLine('-', newPosition, 1)};
-        GameMerge merge(entries, 1);
-        memory.rewrite(merge);
-        GoodMoveReward reward(newPosition);
-        memory.rewrite(reward);
-    });
+    const TempFolder report;
+    {
+        ChildProcess child(
+            childArguments("huge-memory", {utf8Of(temp.path()), utf8Of(report.path() / "kB")}));
+        ASSERT_EQ(child.wait(), 0);
+    }
+    const long extra = std::stol(report.read("kB"));
     std::cout << "peak memory of the work: " << extra << " kB more than at its start\n";
     EXPECT_LT(extra, 64 * 1024) << "kilobytes";
     // Every byte copied: a line end closes the long line, and the new line is added.
     EXPECT_EQ(std::filesystem::file_size(temp.path() / "Datensammlung.txt"),
-              sizeBefore + 2 + memoryLine('-', newPosition, 4).size() + 2);
+              sizeBefore + 2 + memoryLine('-', hugeMemoryNewPosition, 4).size() + 2);
     EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
 }
 

@@ -3,13 +3,10 @@
 
 #include "Session.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <map>
 
+#include "ChildWork.h"
 #include "ExpectedFiles.h"
 #include "FaultyFileSystem.h"
 #include "FolderWatch.h"
@@ -400,29 +397,29 @@ TEST_F(SessionTest, ALockThatCannotBeTakenIsToldAndEndsTheGame) {
     EXPECT_TRUE(folder.names().empty());
 }
 
+// Holds the lock of the folder given until killed; says whether it took it in a file of the name
+// given, "ja" or "nein".
+int holdLock(const std::vector<std::string>& arguments) {
+    FolderLock lock;
+    const bool taken = lock.take(pathOfUtf8(arguments.at(0))) == FolderLock::Outcome::Taken;
+    sayWord(pathOfUtf8(arguments.at(1)), taken ? "ja" : "nein");
+    waitToBeKilled();
+}
+const bool holdingLock = registerChildWork("hold-lock", holdLock);
+
 // The system lets go of the lock when the process holding it dies, however it dies.
 TEST_F(SessionTest, AKilledGameLeavesTheFolderFree) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t holder = fork();
-    if (holder == 0) {
-        FolderLock lock;
-        const bool taken = lock.take(folder.path()) == FolderLock::Outcome::Taken;
-        (void)!write(ready[1], &taken, 1);
-        pause();
-        _exit(0);
-    }
-    bool taken = false;
-    ASSERT_EQ(read(ready[0], &taken, 1), 1);
-    ASSERT_TRUE(taken);
+    const TempFolder words;
+    const auto taken = words.path() / "gesperrt";
+    ChildProcess holder(childArguments("hold-lock", {utf8Of(folder.path()), utf8Of(taken)}));
+    ASSERT_TRUE(holder.started());
+    ASSERT_EQ(awaitWord(taken), "ja");
     EXPECT_TRUE(start().window.ended()) << "refused while the other process lives";
 
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
+    holder.kill();
+    holder.wait();
     random.numbers = {ScriptedRandom::humanBegins};
     EXPECT_FALSE(start().window.ended());
-    close(ready[0]);
-    close(ready[1]);
 }
 
 }  // namespace
