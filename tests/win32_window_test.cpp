@@ -6,6 +6,7 @@
 #include <oleacc.h>
 
 #include <cstdlib>
+#include <map>
 #include <thread>
 
 #include "ExpectedFiles.h"
@@ -70,12 +71,16 @@ std::wstring textOf(HWND window) {
     return text;
 }
 
-// Answers the next message box of this thread with OK, from a thread of its own, and keeps its
-// title and its longest text.
-class MessageBoxAnswer {
+// Answers the next shown window of a class on this thread, say a message box, with a message,
+// from a thread of its own, and keeps the window's title and its longest text.
+class ModalAnswer {
 public:
-    MessageBoxAnswer() : thread_([this, owner = GetCurrentThreadId()] { answer(owner); }) {}
-    ~MessageBoxAnswer() {
+    ModalAnswer(std::wstring className, UINT message, WPARAM wParam)
+        : className_(std::move(className)),
+          message_(message),
+          wParam_(wParam),
+          thread_([this, owner = GetCurrentThreadId()] { answer(owner); }) {}
+    ~ModalAnswer() {
         if (thread_.joinable()) thread_.join();
     }
     std::string title() {
@@ -86,21 +91,21 @@ public:
 
 private:
     void answer(DWORD owner) {
-        HWND box = nullptr;
-        for (int tries = 0; tries < 400 && box == nullptr; ++tries) {
-            EnumThreadWindows(owner, findBox, reinterpret_cast<LPARAM>(&box));
-            if (box == nullptr) Sleep(25);
+        for (int tries = 0; tries < 400 && window_ == nullptr; ++tries) {
+            EnumThreadWindows(owner, findWindow, reinterpret_cast<LPARAM>(this));
+            if (window_ == nullptr) Sleep(25);
         }
-        if (box == nullptr) return;
-        title_ = textOf(box);
-        EnumChildWindows(box, keepLongestText, reinterpret_cast<LPARAM>(&text_));
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        if (window_ == nullptr) return;
+        title_ = textOf(window_);
+        EnumChildWindows(window_, keepLongestText, reinterpret_cast<LPARAM>(&text_));
+        PostMessageW(window_, message_, wParam_, 0);
     }
-    static BOOL CALLBACK findBox(HWND window, LPARAM found) {
-        wchar_t name[16]{};
-        GetClassNameW(window, name, 16);
-        if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
-        *reinterpret_cast<HWND*>(found) = window;
+    static BOOL CALLBACK findWindow(HWND window, LPARAM answer) {
+        auto& self = *reinterpret_cast<ModalAnswer*>(answer);
+        wchar_t name[64]{};
+        GetClassNameW(window, name, 64);
+        if (name != self.className_ || !IsWindowVisible(window)) return TRUE;
+        self.window_ = window;
         return FALSE;
     }
     static BOOL CALLBACK keepLongestText(HWND child, LPARAM longest) {
@@ -110,6 +115,10 @@ private:
         return TRUE;
     }
 
+    const std::wstring className_;
+    const UINT message_;
+    const WPARAM wParam_;
+    HWND window_ = nullptr;
     std::wstring title_, text_;
     std::thread thread_;
 };
@@ -256,7 +265,7 @@ TEST_F(Win32WindowTest, ASessionWritesTheSameFilesAsThroughAnyOtherWindow) {
         ASSERT_NO_FATAL_FAILURE(tabTo(window, Control::Command6));
         pressKey(window, VK_SPACE);
 
-        MessageBoxAnswer hint;
+        ModalAnswer hint(L"#32770", WM_COMMAND, IDOK);
         PostMessageW(window.handle(Control::Form1), WM_CLOSE, 0, 0);
         handleMessages(window);
         EXPECT_EQ(hint.title(), messageTitle);
@@ -338,6 +347,37 @@ TEST_F(Win32WindowTest, AScreenReaderFindsEveryClickableControlByItsOwnNameAndPr
     EXPECT_TRUE(secondPlayer.press());
     EXPECT_EQ(window.checkState(Control::Check1), 0);
     EXPECT_EQ(secondPlayer.heard().description, "nicht aktiv");
+}
+
+}  // namespace
+}  // namespace steinfall
+
+namespace steinfall {
+namespace {
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> filesIn(const TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : folder.names()) files[name] = folder.read(name);
+    return files;
+}
+
+TEST_F(Win32WindowTest, F1ShowsTheHelpAsStartUpWroteItUntilEscapeAndChangesNothing) {
+    random.numbers = {ScriptedRandom::humanBegins};
+    Win32Window window;
+    Form1 game(window, clock, random, folder.path());
+    game.startUp();
+    window.show();
+    handleMessages(window);
+    const auto files = filesIn(folder);
+
+    ModalAnswer help(L"SteinfallHelp", WM_KEYDOWN, VK_ESCAPE);
+    pressKey(window, VK_F1);
+    EXPECT_EQ(help.title(), helpTitle);
+    EXPECT_EQ(help.text(), windows1252ToUtf8(files.at("Anleitung.txt") + "\r\n" +
+                                             files.at("Liesmich.txt")));
+    EXPECT_TRUE(IsWindowEnabled(window.handle(Control::Form1)));
+    EXPECT_EQ(filesIn(folder), files);
 }
 
 }  // namespace
