@@ -20,6 +20,7 @@
 #include "ui/win32/GameIcon.h"
 #include "ui/win32/HelpWindow.h"
 #include "ui/win32/Wide.h"
+#include "ui/win32/WindowClass.h"
 
 namespace steinfall {
 
@@ -104,18 +105,6 @@ void becomeAwareOfDotsPerInch() {
     }
 }
 
-void registerFormClassOnce(WNDPROC procedure) {
-    static const ATOM atom = [procedure] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = formClass;
-        return RegisterClassExW(&windowClass);
-    }();
-    (void)atom;
-}
 }  // namespace
 
 Win32Window::Win32Window() {
@@ -140,7 +129,7 @@ Win32Window::~Win32Window() {
 }
 
 void Win32Window::createForm() {
-    registerFormClassOnce(formProcedure);
+    registerWindowClass(formClass, formProcedure);
     form_ = CreateWindowExW(0, formClass, L"", formStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                             nullptr, nullptr, GetModuleHandleW(nullptr), this);
     windows_[indexOf(Control::Form1)] = form_;
