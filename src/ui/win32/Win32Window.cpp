@@ -146,7 +146,6 @@ void Win32Window::createControls() {
         windows_[indexOf(control)] = window;
         SetWindowSubclass(window, controlProcedure, static_cast<UINT_PTR>(control),
                           reinterpret_cast<DWORD_PTR>(this));
-        placements_[indexOf(control)] = {layout.left, layout.top, layout.width, layout.height};
         looks_[indexOf(control)].leftAligned = layout.alignment == Alignment::Left;
         setCaption(control, std::string(layout.caption));
         ShowWindow(window, layout.shown ? SW_SHOWNA : SW_HIDE);
@@ -507,19 +506,15 @@ void Win32Window::setHeight(Control control, int twips) {
 }
 
 void Win32Window::changePlacement(Control control, int Placement::*measure, int twips) {
-    placements_[indexOf(control)].*measure = twips;
+    placements_.set(control, measure, twips);
     place(control);
 }
 
-// Edges are rounded to whole pixels, not sizes, so controls laid side by side in twips stay so.
 // The window keeps its fixed size; its place on the screen is set through setPosition.
 void Win32Window::place(Control control) {
     if (control == Control::Form1) return;
-    const Placement& twips = placements_[indexOf(control)];
-    const int left = pixelsAt(twips.left, dotsPerInch_);
-    const int top = pixelsAt(twips.top, dotsPerInch_);
-    MoveWindow(handle(control), left, top, pixelsAt(twips.left + twips.width, dotsPerInch_) - left,
-               pixelsAt(twips.top + twips.height, dotsPerInch_) - top, TRUE);
+    const PixelBox box = placements_.pixelsAt(control, dotsPerInch_);
+    MoveWindow(handle(control), box.left, box.top, box.width, box.height, TRUE);
 }
 
 ScreenPosition Win32Window::position() const {
