@@ -342,6 +342,19 @@ TEST_F(Win32WindowTest, AScreenReaderFindsEveryClickableControlByItsOwnNameAndPr
     EXPECT_EQ(secondPlayer.heard().description, "nicht aktiv");
 }
 
+// Start-up tells in a warning box why it cannot work in a file that is no folder, and ends the
+// program before the window shows.
+TEST_F(Win32WindowTest, EndsWithAnErrorBoxBeforeShowingTheWindowWhenItsFolderIsUnusable) {
+    folder.write("Datei", "kein Ordner");
+    Win32Window window;
+    Form1 game(window, clock, random, folder.path() / "Datei");
+    ModalAnswer error(L"#32770", WM_COMMAND, IDOK);
+    game.startUp();
+    EXPECT_EQ(error.title(), messageTitle);
+    EXPECT_TRUE(error.text().starts_with("STEINFALL kann in seinem Ordner")) << error.text();
+    EXPECT_TRUE(window.ended());
+}
+
 // Every file of a folder with its bytes.
 std::map<std::string, std::string> filesIn(const TempFolder& folder) {
     std::map<std::string, std::string> files;
