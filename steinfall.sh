@@ -13,7 +13,8 @@ cd "$(dirname "$0")"
 # What each command needs from Debian.
 play_packages=(g++ cmake ninja-build qt6-base-dev)
 test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev desktop-file-utils appstream
-    libxml2-utils clang libclang-rt-14-dev gnuplot-nox ccache g++-mingw-w64-x86-64-posix wine wine64 xvfb)
+    libxml2-utils clang libclang-rt-14-dev gnuplot-nox ccache weston qt6-wayland
+    g++-mingw-w64-x86-64-posix wine wine64 xvfb)
 package_packages=("${play_packages[@]}" dpkg-dev file lintian)
 
 # Installs the packages that are missing. Only root may: anyone else is told what to run.

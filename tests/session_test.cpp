@@ -107,13 +107,41 @@ TEST_F(SessionTest, AWholeSessionKeepsItsRecordsAndLearns) {
 
     clock.time = {2026, 12, 24, 18, 0, 0};
     Session& second = start();
-    EXPECT_EQ(second.window.position().left, -1440);
-    EXPECT_EQ(second.window.position().top, 2400);
+    EXPECT_EQ(second.window.position().value().left, -1440);
+    EXPECT_EQ(second.window.position().value().top, 2400);
     EXPECT_EQ(second.window[Control::Check3].check, 0);
     EXPECT_EQ(second.window[Control::Check3].caption, "nicht aktiv");
     EXPECT_EQ(second.state().MiniWert, -1);
     for (const char* name : {"Quarlik.log", "LetztesSpiel.log", "Datensammlung.txt"}) {
         expectSameFile(folder, "second_start", name);
+    }
+}
+
+// Where the window system tells no program where its window is (Wayland), "C I A O" saves the
+// place the game started with: the stored one, or the default in a folder without settings.
+TEST_F(SessionTest, AWindowThatCannotTellItsPlaceSavesThePlaceTheGameStartedWith) {
+    const std::string title = "Quarlik.cfg\r\n-----------\r\n";
+    const struct {
+        const char* folder;
+        std::string settingsBefore;
+        std::string settingsSaved;
+    } cases[] = {
+        {"with settings", title + " 2400.5 \r\n-1800 \r\n 0 \r\n 1 \r\n 0 \r\n",
+         title + " 2400.5 \r\n-1800 \r\n 0 \r\n 1 \r\n 0 \r\n"},
+        {"without settings", "", title + " 0 \r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n"},
+    };
+    for (const auto& [name, settingsBefore, settingsSaved] : cases) {
+        SCOPED_TRACE(name);
+        const TempFolder gameFolder;
+        if (!settingsBefore.empty()) gameFolder.write("Quarlik.cfg", settingsBefore);
+        random.numbers = {ScriptedRandom::humanBegins};
+        RecordingWindow window(std::nullopt);
+        Form1 game(window, clock, random, gameFolder.path());
+        game.startUp();
+        window.setPosition({15, 15});  // the player's wish, which such a window system ignores
+        ASSERT_TRUE(window.click(Control::Label4));
+        ASSERT_TRUE(window.click(Control::Command1));
+        EXPECT_EQ(gameFolder.read("Quarlik.cfg"), settingsSaved);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "files/Windows1252.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "ui/Keys.h"
 #include "ui/Layout.h"
 #include "ui/Twips.h"
 #include "ui/qt/GameIcon.h"
@@ -201,6 +202,29 @@ TEST(QtWindow, LaysOutEveryControlOnAFixedWindowWithoutTitleBarButtons) {
     EXPECT_EQ(form.childAt(QPoint(400, 300)), &window.widget(Control::Label2));
 }
 
+// On Wayland Qt's own title bar would offer to maximise and minimise: the window draws its own
+// above the controls, with the title and no buttons. wayland_test.sh runs this under weston.
+TEST(OnWayland, TheWindowDrawsItsOwnTitleBarWithoutButtons) {
+    if (!QGuiApplication::platformName().startsWith("wayland")) GTEST_SKIP() << "not on Wayland";
+    QtWindow window;
+    window.setCaption(Control::Form1, "STEINFALL");
+    showAndWait(window);
+    QWidget& form = window.widget(Control::Form1);
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(form.windowHandle()->frameMargins().isNull()) << "Qt framed the window";
+
+    // The board comes first in the layout; the title bar pushes it down.
+    const int titleBar =
+        window.widget(Control::Bild1).geometry().top() - pixelsOf(initialLayout[0].top);
+    EXPECT_GT(titleBar, 10);
+    EXPECT_EQ(form.size(), QSize(462, 379 + titleBar));
+    const QImage bar = form.grab(QRect(0, 0, form.width(), titleBar)).toImage();
+    const QColor barColour = bar.pixelColor(bar.width() - 1, 0);
+    int drawn = 0;
+    for (int x = 0; x < bar.width(); ++x) drawn += bar.pixelColor(x, titleBar / 2) != barColour;
+    EXPECT_GT(drawn, 20) << "no icon or title in the title bar";
+}
+
 TEST(QtWindow, LabelCaptionsStartANewLineAtEveryLineBreak) {
     QtWindow window;
     const std::pair<std::string, QString> captions[] = {
@@ -284,7 +308,7 @@ TEST(QtWindow, CheckBoxesTickByClicksAndReportEveryChangeOfState) {
     }
 }
 
-TEST(QtWindow, KeysZeroToSixClickTheirColumnButtonWhileItIsShownAndEnabled) {
+TEST(QtWindow, KeysZeroToSixAndCClickTheirControlWhileItIsShownAndEnabled) {
     QtWindow window;
     EventLog log(window);
     showAndWait(window);
@@ -292,19 +316,27 @@ TEST(QtWindow, KeysZeroToSixClickTheirColumnButtonWhileItIsShownAndEnabled) {
     QWidget& focus = window.widget(Control::Command9);
 
     for (int column = 0; column < 7; ++column) pressKey(focus, Qt::Key(Qt::Key_0 + column));
+    pressKey(focus, Qt::Key_C);
     EXPECT_EQ(log.take(),
               (Events{"click Command2", "click Command3", "click Command4", "click Command5",
-                      "click Command6", "click Command7", "click Command8"}));
+                      "click Command6", "click Command7", "click Command8", "click Label1"}));
 
     window.setEnabled(Control::Command3, false);
     window.setShown(Control::Command5, false);
+    window.setEnabled(Control::Label1, false);
     pressKey(focus, Qt::Key_1);
     pressKey(focus, Qt::Key_3);
     pressKey(focus, Qt::Key_7);
+    pressKey(focus, Qt::Key_C);
     pressKey(focus, Qt::Key_4, Qt::ControlModifier);
     pressKey(focus, Qt::Key_4, {}, true);
     pressKey(focus, Qt::Key_6, Qt::KeypadModifier);
     EXPECT_EQ(log.take(), (Events{"click Command8"}));
+    window.setEnabled(Control::Label1, true);
+    window.setShown(Control::Label1, false);
+    pressKey(focus, Qt::Key_C);
+    pressKey(window.widget(Control::Check1), Qt::Key_C, Qt::ShiftModifier);
+    EXPECT_EQ(log.take(), Events{});
     EXPECT_TRUE(window.isShown(Control::Command2));
     EXPECT_FALSE(window.isShown(Control::Command5));
 }
@@ -367,8 +399,8 @@ TEST(QtWindow, RestoresAStoredPlaceWhollyOnOneScreen) {
     window.setPosition({1500, 3000});
     showAndWait(window);
     EXPECT_EQ(window.widget(Control::Form1).pos(), QPoint(100, 200));
-    EXPECT_EQ(window.position().left, 1500);
-    EXPECT_EQ(window.position().top, 3000);
+    EXPECT_EQ(window.position().value().left, 1500);
+    EXPECT_EQ(window.position().value().top, 3000);
 }
 
 // Counts the runs of white pixels along a line through the icon: one per cell crossed.
@@ -718,8 +750,8 @@ TEST_F(GameThroughTheWindow, PlaysASessionFromStartUpToTheExitButtonAndStartsAga
     QtWindow window;
     Form1 game(window, clock, random, folderPath());
     game.startUp();
-    EXPECT_EQ(window.position().left, 1800);
-    EXPECT_EQ(window.position().top, 1350);
+    EXPECT_EQ(window.position().value().left, 1800);
+    EXPECT_EQ(window.position().value().top, 1350);
     expectSwitch(window, Control::Check1, 1, "aktiv");
     expectSwitch(window, Control::Check2, 1, "berechnen");
     expectSwitch(window, Control::Check3, 0, "nicht aktiv");
@@ -829,6 +861,120 @@ TEST_F(SessionThroughTheWindow, TheKeyboardAlonePlaysASessionAndWritesWhatClicks
     EXPECT_NE(clicked.at("Quarlik.log").find("Spielende"), std::string::npos);
 }
 
+// A compositor may maximise the window all the same; wayland_test.sh runs this under one. The
+// window returns to its size, the game goes on, and "C I A O" saves the stored place again, also
+// where the window system tells no program where its window is.
+TEST_F(GameThroughTheWindow, AMaximisedWindowReturnsToItsSizeAndTheGameGoesOn) {
+    const std::string settings =
+        "Quarlik.cfg\r\n-----------\r\n 2400 \r\n 1800 \r\n 1 \r\n 1 \r\n 1 \r\n";
+    std::ofstream(folderPath() / "Quarlik.cfg", std::ios::binary) << settings;
+    QtWindow window;
+    Form1 game(window, clock, random, folderPath());
+    game.startUp();
+    showAndWait(window);  // a compositor without a keyboard activates no window
+    QWidget& form = window.widget(Control::Form1);
+    QWindow* screenWindow = form.windowHandle();
+    const QSize size = form.size();
+
+    QTest::keyClick(screenWindow, Qt::Key_3);
+    form.showMaximized();
+    const auto restored = [&] {
+        return form.windowState() == Qt::WindowNoState && form.size() == size;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(restored));
+    QTest::qWait(500);  // for anything else the window system sends
+    EXPECT_TRUE(restored());
+    QTest::keyClick(screenWindow, Qt::Key_4);
+    EXPECT_EQ(game.state().Runde, 2);
+
+    clickAt(window, Control::Label4);
+    clickAt(window, Control::Command1);
+    EXPECT_TRUE(window.ended());
+    EXPECT_EQ(filesIn(folderPath()).at("Quarlik.cfg"), settings);
+}
+
+// What a screen reader hears of: the focus moving to a control, and news appearing. Qt's
+// offscreen platform has no screen reader to send accessible events to, so they are taken where
+// Qt makes them: a widget taking the focus becomes Focus, and a notification starting to show
+// becomes ObjectShow, which a screen reader reads out.
+class HeardEvents final : public QObject {
+public:
+    HeardEvents() { QApplication::instance()->installEventFilter(this); }
+
+    // What came since the last look, once queued events have been handled, from the last move
+    // of the focus on: a screen reader cuts off what it is saying for what it hears next, so a
+    // moment ends in what it says last. Qt may first pass the focus along controls that a press
+    // disables.
+    Events take() {
+        QCoreApplication::processEvents();
+        const Events heard = std::exchange(heard_, {});
+        const auto lastFocus = std::find_if(heard.rbegin(), heard.rend(), [](const auto& event) {
+            return event.starts_with("focus ");
+        });
+        return {lastFocus == heard.rend() ? heard.begin() : std::prev(lastFocus.base()),
+                heard.end()};
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!object->isWidgetType()) return false;
+        if (event->type() == QEvent::FocusIn) {
+            heard_.push_back("focus " + object->objectName().toStdString());
+        } else if (event->type() == QEvent::Show) {
+            const QAccessibleInterface* view = QAccessible::queryAccessibleInterface(object);
+            if (view != nullptr && view->role() == QAccessible::Notification) {
+                heard_.push_back("news " + view->text(QAccessible::Name).toStdString());
+            }
+        }
+        return false;
+    }
+
+private:
+    Events heard_;
+};
+
+TEST_F(GameThroughTheWindow, AScreenReaderHearsTheTurnEachMoveAndAResultAfterAnyMoveOfTheFocus) {
+    HeardEvents heard;
+    QtWindow window;
+    Form1 game(window, clock, random, folderPath());
+    game.startUp();
+    EXPECT_EQ(heard.take(), Events{}) << "nobody listens before the window is active";
+    showAndActivate(window);
+    EXPECT_EQ(heard.take(), (Events{"focus Bild1", "news Neues Spiel. Am Zug: Spieler."}));
+    QWindow* screenWindow = window.widget(Control::Form1).windowHandle();
+
+    // Without a second player the column buttons close after the player's move, and the focus
+    // leaves the pressed one for the board before the news comes.
+    clickAt(window, Control::Check1);
+    ASSERT_NO_FATAL_FAILURE(tabTo(window, Control::Command6));
+    heard.take();
+    QTest::keyClick(screenWindow, Qt::Key_Space);
+    EXPECT_EQ(heard.take(), (Events{"focus Bild1", "news Spieler: Spalte 4. Am Zug: Computer."}));
+
+    QTest::keyClick(screenWindow, Qt::Key_C);
+    EXPECT_EQ(heard.take(), Events{"news Computer: Spalte " + std::to_string(game.state().Spalte) +
+                                   ". Am Zug: Spieler."});
+    QTest::keyClick(screenWindow, Qt::Key_3);
+    EXPECT_EQ(heard.take(), Events{"news Spieler: Spalte 3. Am Zug: Computer."});
+
+    // A switch is no news; its own state is what a screen reader reads of it.
+    clickAt(window, Control::Check3);
+    EXPECT_EQ(heard.take(), Events{"focus Check3"});
+
+    ASSERT_NO_FATAL_FAILURE(tabTo(window, Control::Label3));
+    heard.take();
+    QTest::keyClick(screenWindow, Qt::Key_Space);
+    EXPECT_EQ(heard.take(), (Events{"focus Bild1",
+                                    "news Spieler gewinnt. Weiter mit Neustart oder C I A O."}));
+
+    // The whole board stays for whoever gives it the focus.
+    ASSERT_NO_FATAL_FAILURE(tabTo(window, Control::Command9));
+    ASSERT_NO_FATAL_FAILURE(tabTo(window, Control::Bild1));
+    EXPECT_EQ(heard.take(), Events{"focus Bild1"});
+    EXPECT_EQ(accessibleOf(window, Control::Bild1).text(QAccessible::Description).toStdString(),
+              describeBoard(game.state().Feld));
+}
+
 TEST_F(GameThroughTheWindow, F1ShowsTheHelpAsStartUpWroteItAndChangesNothing) {
     QtWindow window;
     Form1 game(window, clock, random, folderPath());
@@ -850,8 +996,13 @@ TEST_F(GameThroughTheWindow, F1ShowsTheHelpAsStartUpWroteItAndChangesNothing) {
     });
     QTest::keyClick(window.widget(Control::Form1).windowHandle(), Qt::Key_F1);
 
+    // The keys come first, then the files' text as it stands in them.
+    const QString keys = QString::fromStdString(std::string(keysHelp()));
+    EXPECT_TRUE(keys.contains("\n0 bis 6: ") && keys.contains("\nC: ")) << keys.toStdString();
+    ASSERT_TRUE(text.startsWith(keys + '\n'));
     const std::string written = files.at("Anleitung.txt") + "\r\n" + files.at("Liesmich.txt");
-    EXPECT_EQ(text, QString::fromStdString(windows1252ToUtf8(written)).replace("\r\n", "\n"));
+    EXPECT_EQ(text.mid(keys.size() + 1),
+              QString::fromStdString(windows1252ToUtf8(written)).replace("\r\n", "\n"));
     EXPECT_TRUE(text.contains("Viel Spaß beim Spielen"));
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(modal);

@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include <cctype>
+#include <utility>
 
 #include "Version.h"
 #include "board/BoardDescription.h"
@@ -32,12 +33,15 @@ std::string joinMessages(const Messages& messages) {
 }  // namespace
 
 // Problems are shown once the outermost handler is done, so a switch changed inside another
-// handler does not interrupt it.
+// handler does not interrupt it; the news of the whole event follows them.
 class Form1::HandlerScope {
 public:
     explicit HandlerScope(Form1& form) : form_(form) { ++form_.handlerDepth_; }
     ~HandlerScope() {
-        if (--form_.handlerDepth_ == 0) form_.reportProblems();
+        if (--form_.handlerDepth_ == 0) {
+            form_.reportProblems();
+            form_.tellNews();
+        }
     }
     HandlerScope(const HandlerScope&) = delete;
     HandlerScope& operator=(const HandlerScope&) = delete;
@@ -75,6 +79,7 @@ void Form1::startUp() {
     --handlerDepth_;
     if (playable) {
         reportProblems();
+        tellNews();
         return;
     }
     // A log that holds the start of a run also holds its end.
@@ -203,6 +208,15 @@ void Form1::exitClicked() {
     log_.writeEnd();
     reportProblems("das Programm wird beendet");
     endRun();
+}
+
+void Form1::announce(std::string_view sentence) {
+    if (!news_.empty()) news_ += ' ';
+    news_ += sentence;
+}
+
+void Form1::tellNews() {
+    if (!news_.empty()) window_.announce(std::exchange(news_, {}));
 }
 
 // A problem's message says that its files stayed unchanged only when they did.

@@ -101,6 +101,8 @@ private:
     void endInUnusableFolder();
     void endRun();
     void reportProblems(std::string_view consequence = "das Spiel geht weiter");
+    void announce(std::string_view sentence);
+    void tellNews();
 
     Window& window_;
     const Clock& clock_;
@@ -112,7 +114,12 @@ private:
     // Files other than the memory and the log that failed at start-up: the player has been told,
     // and the game leaves them alone until it ends.
     std::set<std::string_view> filesGivenUp_;
+    // The stored position the window was given at start-up, or the default one: saved again
+    // where the window system does not tell where the window is.
+    ScreenPosition startPosition_;
     int handlerDepth_ = 0;
+    // What a screen reader hears once the outermost handler is done, in the order it happened.
+    std::string news_;
 };
 
 }  // namespace steinfall

@@ -10,12 +10,20 @@ std::string describeRow(const Cells& cells, int row) {
         const Cell cell = cells[cellIndex(column, row)];
         if (cell == Cell::Empty) continue;
         if (!pieces.empty()) pieces += ", ";
-        pieces += "Spalte " + std::to_string(column) +
-                  (cell == Cell::Computer ? " Computer" : " Spieler");
+        pieces += columnName(column) + ' ' +
+                  std::string(sideName(cell == Cell::Computer ? Side::Computer : Side::Mensch));
     }
     return pieces;
 }
 }  // namespace
+
+std::string_view sideName(Side side) {
+    return side == Side::Computer ? "Computer" : "Spieler";
+}
+
+std::string columnName(int column) {
+    return "Spalte " + std::to_string(column);
+}
 
 std::string describeBoard(const Cells& cells) {
     std::string text;

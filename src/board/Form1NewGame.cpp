@@ -4,6 +4,7 @@
 #include "board/BoardDrawing.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "ui/Announcements.h"
 
 namespace steinfall {
 
@@ -14,6 +15,7 @@ constexpr std::array<int, columns> columnButtonLefts = {400, 1090, 1795, 2470, 3
 }  // namespace
 
 void Form1::Spielbeginn() {
+    announce(newGameAnnouncement());
     for (const Control button : columnButtons) window_.setShown(button, true);
     Runde = 0;
     Stellung.fill({});
@@ -49,6 +51,7 @@ void Form1::Spielbeginn() {
     }
 
     if (Dran == Side::Computer) Computerzug();
+    if (Runde == 0) announce(turnAnnouncement(Dran));
     for (const ResultLabel& resultLabel : resultLabels) window_.setShown(resultLabel.label, true);
 }
 

@@ -3,7 +3,9 @@
 #include <cassert>
 
 #include "app/Form1.h"
+#include "board/BoardDescription.h"
 #include "board/BoardDrawing.h"
+#include "ui/Announcements.h"
 
 namespace steinfall {
 
@@ -20,6 +22,7 @@ void Form1::setzen() {
     window_.drawCircle(centre.x, centre.y, holeRadius, Farbe);
     Feld[cellIndex(Spalte, height)] = pieceOf(Dran);
     log_.writeMoveStart(nameOf(Dran));
+    announce(moveAnnouncement(Dran, Spalte));
     dransein();
     if (height == rows - 1) window_.setShown(columnButtons[Spalte], false);
     Stellung[Runde] = positionString(Feld);
@@ -42,7 +45,7 @@ void Form1::setTurn(Side side) {
     Farbe = computer ? Farbe2 : Farbe3;
     window_.setBackColour(Control::Label1, Farbe);
     window_.setTextColour(Control::Label1, computer ? Colour::White : Colour::Black);
-    window_.setCaption(Control::Label1, computer ? "Computer" : "Spieler");
+    window_.setCaption(Control::Label1, std::string(sideName(side)));
     window_.setEnabled(Control::Label1, computer);
     // The column buttons stay open for the computer's side only when a second player may use
     // them; in the switch's grey state they keep what they had.

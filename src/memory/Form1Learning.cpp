@@ -9,6 +9,7 @@
 #include "memory/LastGameFile.h"
 #include "memory/MemoryEdits.h"
 #include "platform/Clock.h"
+#include "ui/Announcements.h"
 
 namespace steinfall {
 
@@ -19,6 +20,7 @@ void Form1::resultDeclared(Result result) {
     Gewinner = winnerCode(result);
     Spielwert = resultValue(result);
     log_.writeResult(Gewinner, Runde);
+    announce(resultAnnouncement(result));
 }
 
 void Form1::Spielauswertung() {

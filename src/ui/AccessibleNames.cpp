@@ -1,24 +1,19 @@
 #include "ui/AccessibleNames.h"
 
+#include "board/BoardDescription.h"
+#include "ui/Announcements.h"
 #include "ui/Captions.h"
 
 namespace steinfall {
 
 std::string accessibleNameOf(Control control) {
-    if (const int column = columnOf(control); column >= 0) {
-        return "Spalte " + std::to_string(column);
-    }
+    if (const int column = columnOf(control); column >= 0) return columnName(column);
+    if (const std::optional<Result> result = resultOf(control)) return std::string(resultName(*result));
     switch (control) {
         case Control::Bild1:
             return "Spielbrett";
         case Control::Label1:
             return "Computer zieht";
-        case Control::Label2:
-            return "Computer gewinnt";
-        case Control::Label3:
-            return "Spieler gewinnt";
-        case Control::Label4:
-            return "Unentschieden";
         case Control::Label7:
             return "Guter Zug";
         case Control::Command9:
@@ -45,7 +40,7 @@ std::string accessibleDescriptionOf(Control control, std::string_view caption) {
     for (char& character : oneLine) {
         if (character == '\n') character = ' ';
     }
-    if (control == Control::Label1) return "Am Zug: " + oneLine;
+    if (control == Control::Label1) return onTurnText(oneLine);
     if (kindOf(control) == ControlKind::CheckBox) return oneLine;
     return {};
 }

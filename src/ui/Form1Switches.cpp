@@ -31,7 +31,8 @@ void Form1::loadSettings() {
         for (const Control checkBox : switches) window_.setCheckState(checkBox, 1);
         return;
     }
-    window_.setPosition({settings->left, settings->top});
+    startPosition_ = {settings->left, settings->top};
+    window_.setPosition(startPosition_);
     for (std::size_t i = 0; i < switches.size(); ++i) {
         window_.setCheckState(switches[i], settings->switches[i]);
     }
@@ -39,7 +40,7 @@ void Form1::loadSettings() {
 
 void Form1::saveSettings() {
     if (givenUp(fileNames::settings)) return;
-    const ScreenPosition position = window_.position();
+    const ScreenPosition position = window_.position().value_or(startPosition_);
     Settings settings{position.left, position.top, {}};
     for (std::size_t i = 0; i < switches.size(); ++i) {
         settings.switches[i] = window_.checkState(switches[i]);

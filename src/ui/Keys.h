@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "ui/Control.h"
 
@@ -18,15 +19,21 @@ inline constexpr std::array tabOrder = {
 // A key as the window sees it: held with no modifier but the keypad's, and whether it repeats
 // because it is held down.
 struct KeyPress {
-    char character;  // '0' for the key 0 of either the main block or the keypad
+    char character;  // '0' for the key 0 of either the main block or the keypad; 'C' or 'c' for C
     bool plain;
     bool repeated;
 };
 
-// The column button a key presses wherever the focus is: the digits 0 to 6, once per press.
-std::optional<Control> columnButtonOfKey(KeyPress key);
+// The keys that press a control wherever the focus is, exactly as a click on it would, and only
+// while it takes clicks: 0 to 6 drop into their column, C (the first letter of the turn label's
+// "Computer") makes the computer's move. Once per press: holding a key down does not repeat it.
+// Results have no key: declaring one stays a deliberate act.
+std::optional<Control> controlOfKey(KeyPress key);
 
 // Space and Enter press the focused button, label or check box once per press.
 bool pressesFocusedControl(KeyPress key);
+
+// The keys in German, one a line, for the top of the help.
+std::string_view keysHelp();
 
 }  // namespace steinfall

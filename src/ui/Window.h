@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/Colour.h"
@@ -52,7 +53,9 @@ public:
     virtual void setWidth(Control control, int twips) = 0;
     virtual void setHeight(Control control, int twips) = 0;
 
-    virtual ScreenPosition position() const = 0;
+    // Where the window is; nothing where the window system does not tell a program (Wayland).
+    virtual std::optional<ScreenPosition> position() const = 0;
+    // Where the window system does not let a program place its window, this does nothing.
     virtual void setPosition(ScreenPosition position) = 0;
 
     // Check boxes have the states 0, 1 and the grey state 2. Setting a different state runs the
@@ -64,6 +67,11 @@ public:
     virtual void drawFilledBox(int left, int top, int right, int bottom, Colour colour) = 0;
     virtual void drawCircle(int centreX, int centreY, int radius, Colour outline) = 0;
 
+    // Tells a screen reader what has just happened, in a sentence or two; nothing shows on the
+    // screen. The game calls it once an event is handled, with all that the event brought. A
+    // screen reader speaks the latest it hears, so the window tells the news after any move of
+    // the focus the event causes, and news from before the window is first active once it is.
+    virtual void announce(const std::string& text) = 0;
     virtual void showError(const std::string& message) = 0;
     virtual void endProgram() = 0;
 };

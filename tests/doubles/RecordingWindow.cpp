@@ -8,7 +8,7 @@ namespace {
 std::string number(Colour colour) { return std::to_string(static_cast<int>(colour)); }
 }  // namespace
 
-RecordingWindow::RecordingWindow(ScreenPosition placedAt) : position_(placedAt) {
+RecordingWindow::RecordingWindow(std::optional<ScreenPosition> placedAt) : position_(placedAt) {
     at(Control::Form1).caption = initialTitle;
     at(Control::Form1).width = innerWidthTwips;
     at(Control::Form1).height = innerHeightTwips;
@@ -91,7 +91,7 @@ void RecordingWindow::setHeight(Control control, int twips) {
 }
 
 void RecordingWindow::setPosition(ScreenPosition position) {
-    position_ = position;
+    if (position_) position_ = position;
     calls_.push_back("setPosition " + std::to_string(position.left) + ' ' +
                      std::to_string(position.top));
 }
@@ -121,6 +121,11 @@ void RecordingWindow::drawCircle(int centreX, int centreY, int radius, Colour ou
 void RecordingWindow::draw(std::string call) {
     calls_.push_back(call);
     surface_.push_back(std::move(call));
+}
+
+void RecordingWindow::announce(const std::string& text) {
+    announcements_.push_back(text);
+    calls_.push_back("announce " + text);
 }
 
 void RecordingWindow::showError(const std::string& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ struct ControlState {
 // click a control the way a user would.
 class RecordingWindow final : public Window {
 public:
-    explicit RecordingWindow(ScreenPosition placedAt = {1200, 900});
+    // Without a place, the window stands for one whose window system neither tells nor takes its
+    // position, as on Wayland.
+    explicit RecordingWindow(std::optional<ScreenPosition> placedAt = ScreenPosition{1200, 900});
 
     // A hidden or disabled control, or any control once the program has ended, takes no click.
     // Returns whether the click was taken.
@@ -35,6 +38,8 @@ public:
     // The drawing calls since the surface was last cleared.
     const std::vector<std::string>& surface() const { return surface_; }
     const std::vector<std::string>& errors() const { return errors_; }
+    // What a screen reader was told, one entry a call.
+    const std::vector<std::string>& announcements() const { return announcements_; }
     bool ended() const { return ended_; }
 
     void setEventHandler(WindowEvents& events) override { events_ = &events; }
@@ -48,13 +53,14 @@ public:
     void setTop(Control control, int twips) override;
     void setWidth(Control control, int twips) override;
     void setHeight(Control control, int twips) override;
-    ScreenPosition position() const override { return position_; }
+    std::optional<ScreenPosition> position() const override { return position_; }
     void setPosition(ScreenPosition position) override;
     int checkState(Control checkBox) const override { return (*this)[checkBox].check; }
     void setCheckState(Control checkBox, int state) override;
     void clearSurface() override;
     void drawFilledBox(int left, int top, int right, int bottom, Colour colour) override;
     void drawCircle(int centreX, int centreY, int radius, Colour outline) override;
+    void announce(const std::string& text) override;
     void showError(const std::string& message) override;
     void endProgram() override;
 
@@ -66,11 +72,12 @@ private:
     void draw(std::string call);
 
     std::array<ControlState, controlCount> controls_;
-    ScreenPosition position_;
+    std::optional<ScreenPosition> position_;
     WindowEvents* events_ = nullptr;
     std::vector<std::string> calls_;
     std::vector<std::string> surface_;
     std::vector<std::string> errors_;
+    std::vector<std::string> announcements_;
     bool ended_ = false;
 };
 

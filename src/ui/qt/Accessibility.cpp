@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "ui/qt/Announcer.h"
 #include "ui/qt/BoardSurface.h"
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/FormWidget.h"
@@ -38,6 +39,9 @@ QAccessibleInterface* accessibleOf(const QString& className, QObject* object) {
     }
     if (className == BoardSurface::staticMetaObject.className()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    if (className == Announcer::staticMetaObject.className()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     if (className == ClickableLabel::staticMetaObject.className()) {
         auto* label = static_cast<ClickableLabel*>(object);

@@ -6,36 +6,54 @@
 #include "ui/Control.h"
 
 class QCloseEvent;
+class QEvent;
 class QKeyEvent;
+class QMouseEvent;
 class QMoveEvent;
+class QPaintEvent;
+class QResizeEvent;
 
 namespace steinfall {
 
 // The game's window frame: fixed size, a title bar without buttons or window menu, and no way to
 // close it from the window system. The exit button is the only way out; it ends the program
-// through closeForGood().
+// through closeForGood(). Maximised or resized all the same, it returns to its size.
 class FormWidget final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FormWidget(QSize size);
+    // The size of the area the controls are laid out in, below the window's own title bar
+    // where it draws one.
+    explicit FormWidget(QSize inner);
 
     void closeForGood();
+    int titleBarHeight() const { return titleBarHeight_; }
 
 signals:
-    // The keys 0 to 6, once per press: holding a key down does not repeat it.
-    void digitPressed(Control columnButton);
+    // A key that presses a control wherever the focus is, once per press: holding a key down
+    // does not repeat it.
+    void controlKeyPressed(Control control);
+    // The window has become the active one.
+    void activated();
     // The window system asked to close the window, and the window stayed.
     void closeRefused();
     // The window system has told the size of the frame it put around the window, or a new one.
     void frameChanged();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QRect titleBar() const;
+
+    const int titleBarHeight_;
+    const QSize size_;
     bool mayClose_ = false;
     QMargins frame_;
 };

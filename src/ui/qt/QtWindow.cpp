@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "ui/AccessibleNames.h"
 #include "ui/Keys.h"
@@ -17,12 +18,15 @@
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
 #include "ui/qt/Accessibility.h"
+#include "ui/qt/Announcer.h"
 #include "ui/qt/BoardSurface.h"
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/GameIcon.h"
 #include "ui/qt/HelpDialog.h"
+#include "ui/qt/QtText.h"
 #include "ui/qt/ThreeStateCheckBox.h"
+#include "ui/qt/WindowSystem.h"
 
 namespace steinfall {
 
@@ -49,11 +53,6 @@ QIcon windowIcon() {
 
 QString qtNameOf(Control control) {
     return QString::fromLatin1(nameOf(control));
-}
-
-// The one place where the game's texts meet Qt's.
-QString qtTextOf(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The place on one screen for the window at this place, its frame included.
@@ -105,8 +104,13 @@ QtWindow::QtWindow()
     }
     createControls();
     setTabOrder();
-    QObject::connect(form_.get(), &FormWidget::digitPressed,
-                     [this](Control button) { digitPressed(button); });
+    announcer_ = new Announcer(form_.get());
+    QObject::connect(form_.get(), &FormWidget::controlKeyPressed,
+                     [this](Control control) { controlKeyPressed(control); });
+    // Queued: the news of the start follows what a screen reader says of the window and of
+    // the control that takes the focus on activation.
+    QObject::connect(form_.get(), &FormWidget::activated, form_.get(), [this] { tellNews(); },
+                     Qt::QueuedConnection);
     QObject::connect(form_.get(), &FormWidget::closeRefused, [this] { explainClosing(); });
     QObject::connect(form_.get(), &FormWidget::frameChanged,
                      [this] { keepRestoredPlaceOnScreen(); });
@@ -183,8 +187,9 @@ BoardSurface& QtWindow::surface() const {
     return static_cast<BoardSurface&>(widget(Control::Bild1));
 }
 
-// A control that a press hides or disables hands the focus to the board, whose description
-// then tells a screen reader the new position.
+// A control that a press hides or disables hands the focus to the board. The news of the
+// press comes after that move, since a screen reader speaks the latest it hears: the board's
+// description, read as the board takes the focus, gives way to the short news.
 void QtWindow::clicked(Control control) {
     if (events_ == nullptr || ended_) return;
     QWidget* focused = QApplication::focusWidget();
@@ -194,14 +199,35 @@ void QtWindow::clicked(Control control) {
     if (focused != nullptr && !(focused->isVisible() && focused->isEnabled())) {
         surface().setFocus(Qt::OtherFocusReason);
     }
+    tellNews();
 }
 
 void QtWindow::checkChanged(Control checkBox) {
-    if (events_ != nullptr && !ended_) events_->checkChanged(checkBox);
+    if (events_ == nullptr || ended_) return;
+    events_->checkChanged(checkBox);
+    tellNews();
 }
 
-void QtWindow::digitPressed(Control button) {
-    if (isShown(button)) static_cast<QPushButton&>(widget(button)).click();
+// A key presses its control only while the control takes clicks.
+void QtWindow::controlKeyPressed(Control control) {
+    if (!isShown(control)) return;
+    QWidget& target = widget(control);
+    if (auto* button = qobject_cast<QAbstractButton*>(&target)) {
+        button->click();
+    } else if (auto* label = qobject_cast<ClickableLabel*>(&target)) {
+        label->press();
+    }
+}
+
+// Held until the event that brought it is handled, any move of the focus included, and until the
+// window is active: a screen reader hears nothing of a window before that.
+void QtWindow::announce(const std::string& text) {
+    news_ = qtTextOf(text);
+}
+
+void QtWindow::tellNews() {
+    if (news_.isEmpty() || !form_->isActiveWindow()) return;
+    announcer_->say(std::exchange(news_, {}));
 }
 
 void QtWindow::describeBoard() {
@@ -211,7 +237,9 @@ void QtWindow::describeBoard() {
 
 void QtWindow::showHelp() {
     if (events_ == nullptr) return;
-    HelpDialog help(qtTextOf(events_->helpText()).replace("\r\n", "\n"), form_.get());
+    const QString text =
+        qtTextOf(keysHelp()) + '\n' + qtTextOf(events_->helpText()).replace("\r\n", "\n");
+    HelpDialog help(text, form_.get());
     help.exec();
 }
 
@@ -286,22 +314,26 @@ void QtWindow::changePlacement(Control control, int Placement::*measure, int twi
     place(control);
 }
 
-// The window keeps its fixed size; its place on the screen is set through setPosition.
+// The window keeps its fixed size; its place on the screen is set through setPosition. The
+// controls lie below the window's own title bar where it draws one.
 void QtWindow::place(Control control) {
     if (control == Control::Form1) return;
     const PixelBox box = placements_.pixelsAt(control, logicalDotsPerInch);
-    widget(control).setGeometry(box.left, box.top, box.width, box.height);
+    widget(control).setGeometry(box.left, form_->titleBarHeight() + box.top, box.width, box.height);
 }
 
-ScreenPosition QtWindow::position() const {
+std::optional<ScreenPosition> QtWindow::position() const {
+    if (onWayland()) return std::nullopt;
     const QPoint topLeft = form_->pos();
-    return {twipsOf(topLeft.x()), twipsOf(topLeft.y())};
+    return ScreenPosition{twipsOf(topLeft.x()), twipsOf(topLeft.y())};
 }
 
 // A stored place where the window, frame included, would not lie wholly on one screen, say from
 // a screen since removed or one now scaled up, moves onto the nearest screen. The frame is known
 // only once the window system has framed the shown window, so the place is checked again then.
+// Wayland places the window itself.
 void QtWindow::setPosition(ScreenPosition position) {
+    if (onWayland()) return;
     placeRestored_ = true;
     const QPoint wanted(pixelsOf(position.left), pixelsOf(position.top));
     form_->move(fittedOnScreen(wanted, form_->frameGeometry().size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <array>
 #include <memory>
 
@@ -12,6 +13,7 @@ class QWidget;
 
 namespace steinfall {
 
+class Announcer;
 class BoardSurface;
 class FormWidget;
 
@@ -42,13 +44,14 @@ public:
     void setTop(Control control, int twips) override;
     void setWidth(Control control, int twips) override;
     void setHeight(Control control, int twips) override;
-    ScreenPosition position() const override;
+    std::optional<ScreenPosition> position() const override;
     void setPosition(ScreenPosition position) override;
     int checkState(Control checkBox) const override;
     void setCheckState(Control checkBox, int state) override;
     void clearSurface() override;
     void drawFilledBox(int left, int top, int right, int bottom, Colour colour) override;
     void drawCircle(int centreX, int centreY, int radius, Colour outline) override;
+    void announce(const std::string& text) override;
     void showError(const std::string& message) override;
     void endProgram() override;
 
@@ -60,7 +63,8 @@ private:
     void place(Control control);
     void clicked(Control control);
     void checkChanged(Control checkBox);
-    void digitPressed(Control columnButton);
+    void controlKeyPressed(Control control);
+    void tellNews();
     void describeBoard();
     void showHelp();
     void explainClosing();
@@ -69,6 +73,8 @@ private:
 
     std::unique_ptr<FormWidget> form_;
     std::array<QWidget*, controlCount> widgets_{};
+    Announcer* announcer_ = nullptr;
+    QString news_;
     Placements placements_;
     WindowEvents* events_ = nullptr;
     bool ended_ = false;

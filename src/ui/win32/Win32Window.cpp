@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 #include <vector>
 
 #include "ui/AccessibleNames.h"
@@ -16,6 +17,7 @@
 #include "ui/ScreenFit.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
+#include "ui/win32/Announcer.h"
 #include "ui/win32/BoardSurface.h"
 #include "ui/win32/GameIcon.h"
 #include "ui/win32/HelpWindow.h"
@@ -29,6 +31,9 @@ constexpr wchar_t formClass[] = L"SteinfallForm";
 // A fixed window with a title bar, a close and a minimise button.
 constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr int firstControlId = 100;
+// Posted on activation, so the news follows what a screen reader says of the window and of the
+// control that takes the focus.
+constexpr UINT tellNewsMessage = WM_APP;
 // The layout was measured for a small font: the system's dialog family at 10 pixels at 96 dots
 // per inch keeps every caption within its control, as in the other windows.
 constexpr int fontPixels = 10;
@@ -85,7 +90,8 @@ std::vector<ScreenRect> workAreas() {
 KeyPress keyPressOf(const MSG& message) {
     const WPARAM key = message.wParam;
     char character = 0;
-    if (key >= '0' && key <= '9') character = static_cast<char>(key);
+    // The codes of digits and letters are their ASCII codes, a letter's the capital's.
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) character = static_cast<char>(key);
     if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) character = static_cast<char>('0' + (key - VK_NUMPAD0));
     if (key == VK_RETURN) character = '\r';
     const bool plain = GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 &&
@@ -133,6 +139,7 @@ void Win32Window::createForm() {
     form_ = CreateWindowExW(0, formClass, L"", formStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                             nullptr, nullptr, GetModuleHandleW(nullptr), this);
     windows_[indexOf(Control::Form1)] = form_;
+    announcer_ = std::make_unique<Announcer>(form_);
     icons_ = {createGameIcon(GetSystemMetrics(SM_CXICON)),
               createGameIcon(GetSystemMetrics(SM_CXSMICON))};
     SendMessageW(form_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons_[0]));
@@ -227,8 +234,8 @@ bool Win32Window::takeKey(const MSG& message) {
         return true;
     }
     const KeyPress key = keyPressOf(message);
-    if (const std::optional<Control> button = columnButtonOfKey(key)) {
-        press(*button);
+    if (const std::optional<Control> control = controlOfKey(key)) {
+        press(*control);
         return true;
     }
     // Buttons and check boxes take Space themselves; Enter presses them too.
@@ -257,6 +264,10 @@ bool Win32Window::moveFocus(bool backwards) {
         }
     }
     return true;
+}
+
+HWND Win32Window::announcer() const {
+    return announcer_->handle();
 }
 
 std::optional<Control> Win32Window::controlOf(HWND window) const {
@@ -315,8 +326,15 @@ LRESULT Win32Window::handleFormMessage(UINT message, WPARAM wParam, LPARAM lPara
             return 1;
         }
         case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE) focusWhileInactive_ = GetFocus();
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                focusWhileInactive_ = GetFocus();
+            } else {
+                PostMessageW(form_, tellNewsMessage, 0, 0);
+            }
             return DefWindowProcW(form_, message, wParam, lParam);
+        case tellNewsMessage:
+            tellNews();
+            return 0;
         case WM_SETFOCUS:
             restoreFocus();
             return 0;
@@ -376,11 +394,25 @@ void Win32Window::clicked(Control control) {
     if (controlOf(focused) && !(IsWindowVisible(focused) && IsWindowEnabled(focused))) {
         SetFocus(handle(Control::Bild1));
     }
+    tellNews();
 }
 
 void Win32Window::checkChanged(Control checkBox) {
     NotifyWinEvent(EVENT_OBJECT_STATECHANGE, handle(checkBox), OBJID_CLIENT, CHILDID_SELF);
-    if (events_ != nullptr && !ended_) events_->checkChanged(checkBox);
+    if (events_ == nullptr || ended_) return;
+    events_->checkChanged(checkBox);
+    tellNews();
+}
+
+// Held until the event that brought it is handled, any move of the focus included, and until the
+// window is active: a screen reader hears nothing of a window before that.
+void Win32Window::announce(const std::string& text) {
+    news_ = text;
+}
+
+void Win32Window::tellNews() {
+    if (news_.empty() || ended_ || GetActiveWindow() != form_) return;
+    announcer_->say(std::exchange(news_, {}));
 }
 
 bool Win32Window::press(Control control) {
@@ -517,10 +549,10 @@ void Win32Window::place(Control control) {
     MoveWindow(handle(control), box.left, box.top, box.width, box.height, TRUE);
 }
 
-ScreenPosition Win32Window::position() const {
+std::optional<ScreenPosition> Win32Window::position() const {
     RECT frame{};
     GetWindowRect(form_, &frame);
-    return {twipsAt(frame.left, dotsPerInch_), twipsAt(frame.top, dotsPerInch_)};
+    return ScreenPosition{twipsAt(frame.left, dotsPerInch_), twipsAt(frame.top, dotsPerInch_)};
 }
 
 // A stored place where the window, frame included, would not lie wholly on one screen's work

@@ -13,6 +13,7 @@
 
 namespace steinfall {
 
+class Announcer;
 class BoardSurface;
 
 // The game's window with the system's own controls: the layout's 21 controls on a fixed window,
@@ -32,12 +33,14 @@ public:
     // Whether the game has ended the program; it may do so during start-up, before any show().
     bool ended() const { return ended_; }
     HWND handle(Control control) const { return windows_[indexOf(control)]; }
+    // Where the window tells a screen reader the news.
+    HWND announcer() const;
     int dotsPerInch() const { return dotsPerInch_; }
 
     // Runs the messages until the program ends.
     void runMessageLoop();
     // One message of the loop. The keys the window handles wherever the focus is in it, Tab, the
-    // digits, Enter and F1, it takes before they reach the focused control.
+    // digits, C, Enter and F1, it takes before they reach the focused control.
     void handleMessage(const MSG& message);
 
     void setEventHandler(WindowEvents& events) override { events_ = &events; }
@@ -51,13 +54,14 @@ public:
     void setTop(Control control, int twips) override;
     void setWidth(Control control, int twips) override;
     void setHeight(Control control, int twips) override;
-    ScreenPosition position() const override;
+    std::optional<ScreenPosition> position() const override;
     void setPosition(ScreenPosition position) override;
     int checkState(Control checkBox) const override;
     void setCheckState(Control checkBox, int state) override;
     void clearSurface() override;
     void drawFilledBox(int left, int top, int right, int bottom, Colour colour) override;
     void drawCircle(int centreX, int centreY, int radius, Colour outline) override;
+    void announce(const std::string& text) override;
     void showError(const std::string& message) override;
     void endProgram() override;
 
@@ -92,6 +96,7 @@ private:
     std::string accessibleDescription(Control control) const override;
     bool moveFocus(bool backwards);
     void describeBoard();
+    void tellNews();
     void restoreFocus();
     void showHelp();
     void explainClosing();
@@ -105,6 +110,8 @@ private:
     Placements placements_;
     std::array<Looks, controlCount> looks_{};
     std::unique_ptr<BoardSurface> surface_;
+    std::unique_ptr<Announcer> announcer_;
+    std::string news_;
     std::string boardDescription_;
     std::map<Colour, HBRUSH> brushes_;
     HFONT font_ = nullptr;
