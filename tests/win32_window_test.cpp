@@ -17,6 +17,7 @@
 #include "app/Form1.h"
 #include "board/BoardDescription.h"
 #include "ui/AccessibleNames.h"
+#include "ui/Keys.h"
 #include "ui/Layout.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
@@ -362,7 +363,7 @@ std::map<std::string, std::string> filesIn(const TempFolder& folder) {
     return files;
 }
 
-TEST_F(Win32WindowTest, F1ShowsTheHelpAsStartUpWroteItUntilEscapeAndChangesNothing) {
+TEST_F(Win32WindowTest, F1ShowsTheKeysAndTheHelpAsStartUpWroteItUntilEscapeAndChangesNothing) {
     random.numbers = {ScriptedRandom::humanBegins};
     ShownGame shown(clock, random, folder.path());
     Win32Window& window = shown.window;
@@ -371,8 +372,14 @@ TEST_F(Win32WindowTest, F1ShowsTheHelpAsStartUpWroteItUntilEscapeAndChangesNothi
     ModalAnswer help(L"SteinfallHelp", WM_KEYDOWN, VK_ESCAPE);
     pressKey(window, VK_F1);
     EXPECT_EQ(help.title(), helpTitle);
-    EXPECT_EQ(help.text(), windows1252ToUtf8(files.at("Anleitung.txt") + "\r\n" +
-                                             files.at("Liesmich.txt")));
+    // The key list first, in lines the edit control breaks.
+    std::string keys(keysHelp());
+    for (std::size_t at = keys.find('\n'); at != std::string::npos; at = keys.find('\n', at + 2)) {
+        keys.insert(at, 1, '\r');
+    }
+    EXPECT_EQ(help.text(), keys + "\r\n" +
+                               windows1252ToUtf8(files.at("Anleitung.txt") + "\r\n" +
+                                                 files.at("Liesmich.txt")));
     EXPECT_TRUE(IsWindowEnabled(window.handle(Control::Form1)));
     EXPECT_EQ(filesIn(folder), files);
 }

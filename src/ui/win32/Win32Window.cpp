@@ -436,9 +436,15 @@ void Win32Window::describeBoard() {
                    CHILDID_SELF);
 }
 
+// The key list first; the edit control breaks lines at a carriage return and a line feed only.
 void Win32Window::showHelp() {
     if (events_ == nullptr) return;
-    showHelpWindow(form_, wideOf(events_->helpText()), dotsPerInch_);
+    std::string text;
+    for (const char character : keysHelp()) {
+        if (character == '\n') text += '\r';
+        text += character;
+    }
+    showHelpWindow(form_, wideOf(text + "\r\n" + events_->helpText()), dotsPerInch_);
 }
 
 // One box at a time: it is modal, and a further request while it is open changes nothing.
