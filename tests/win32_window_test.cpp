@@ -343,6 +343,37 @@ TEST_F(Win32WindowTest, AScreenReaderFindsEveryClickableControlByItsOwnNameAndPr
     EXPECT_EQ(secondPlayer.heard().description, "nicht aktiv");
 }
 
+// The key C presses "Computer" exactly while it takes clicks; the news object tells each move by
+// its name once the move is handled.
+TEST_F(Win32WindowTest, CMakesTheComputersMoveOnlyWhileItsTurnAndTheNewsTellEachMove) {
+    random.numbers = {ScriptedRandom::humanBegins};
+    ShownGame shown(clock, random, folder.path());
+    Win32Window& window = shown.window;
+    const Form1& game = shown.game;
+    const AccessibleControl news(window.announcer());
+    ASSERT_TRUE(news.found());
+    EXPECT_EQ(news.heard().name, "Neues Spiel. Am Zug: Spieler.");
+
+    ASSERT_FALSE(IsWindowEnabled(window.handle(Control::Label1)));
+    pressKey(window, 'C');
+    EXPECT_EQ(game.state().Runde, 0) << "C moved for the computer on the player's turn";
+
+    pressKey(window, '4');
+    EXPECT_EQ(game.state().Runde, 1);
+    EXPECT_EQ(news.heard().name, "Spieler: Spalte 4. Am Zug: Computer.");
+
+    // Held down, C repeats without pressing again. The computer's computed move draws once.
+    random.numbers = {ScriptedRandom::forColumn(3)};
+    PostMessageW(GetFocus(), WM_KEYDOWN, 'C', 1 | (1 << 30));
+    handleMessages(window);
+    EXPECT_EQ(game.state().Runde, 1) << "a held C moved";
+    pressKey(window, 'C');
+    EXPECT_EQ(game.state().Runde, 2);
+    const std::string computersMove = news.heard().name;
+    EXPECT_TRUE(computersMove.starts_with("Computer: Spalte ")) << computersMove;
+    EXPECT_TRUE(computersMove.ends_with(". Am Zug: Spieler.")) << computersMove;
+}
+
 // Start-up tells in a warning box why it cannot work in a file that is no folder, and ends the
 // program before the window shows.
 TEST_F(Win32WindowTest, EndsWithAnErrorBoxBeforeShowingTheWindowWhenItsFolderIsUnusable) {
