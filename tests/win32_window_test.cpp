@@ -296,12 +296,6 @@ TEST_F(Win32WindowTest, ASessionWritesTheSameFilesAsThroughAnyOtherWindow) {
     }
 }
 
-bool isPressable(Control control) {
-    const ControlKind kind = kindOf(control);
-    return kind == ControlKind::PushButton || kind == ControlKind::CheckBox ||
-           isPressableLabel(control);
-}
-
 TEST_F(Win32WindowTest, AScreenReaderFindsEveryClickableControlByItsOwnNameAndPressesIt) {
     random.numbers = {ScriptedRandom::humanBegins};
     ShownGame shown(clock, random, folder.path());

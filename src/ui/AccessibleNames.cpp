@@ -35,6 +35,12 @@ bool isPressableLabel(Control control) {
     return kindOf(control) == ControlKind::Label && !accessibleNameOf(control).empty();
 }
 
+bool isPressable(Control control) {
+    const ControlKind kind = kindOf(control);
+    return kind == ControlKind::PushButton || kind == ControlKind::CheckBox ||
+           isPressableLabel(control);
+}
+
 std::string accessibleDescriptionOf(Control control, std::string_view caption) {
     std::string oneLine = withLineFeeds(caption);
     for (char& character : oneLine) {

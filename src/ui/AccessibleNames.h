@@ -15,6 +15,10 @@ std::string accessibleNameOf(Control control);
 // Whether a label reacts to a click: such labels are buttons to the keyboard and screen readers.
 bool isPressableLabel(Control control);
 
+// Whether the keyboard and a screen reader press the control: buttons, check boxes and the
+// labels that react to a click.
+bool isPressable(Control control);
+
 // What a screen reader adds to the name where the caption tells the game's state, such as who is
 // on turn or how a switch is set; empty where the name says it all. Line breaks read as spaces.
 std::string accessibleDescriptionOf(Control control, std::string_view caption);

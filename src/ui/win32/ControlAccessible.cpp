@@ -10,12 +10,6 @@
 namespace steinfall {
 
 namespace {
-bool isPressable(Control control) {
-    const ControlKind kind = kindOf(control);
-    return kind == ControlKind::PushButton || kind == ControlKind::CheckBox ||
-           isPressableLabel(control);
-}
-
 long roleOf(Control control) {
     switch (kindOf(control)) {
         case ControlKind::Surface:

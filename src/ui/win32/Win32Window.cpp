@@ -61,12 +61,6 @@ HFONT dialogFont(int dotsPerInch) {
     return CreateFontIndirectW(&font);
 }
 
-bool isPressable(Control control) {
-    const ControlKind kind = kindOf(control);
-    return kind == ControlKind::PushButton || kind == ControlKind::CheckBox ||
-           isPressableLabel(control);
-}
-
 // The available areas of every screen, in pixels.
 std::vector<ScreenRect> workAreas() {
     std::vector<ScreenRect> areas;
