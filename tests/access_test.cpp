@@ -88,7 +88,22 @@ TEST(Keys, DigitsAndCPressTheirControlsAndNoOtherKeyPressesAnything) {
         {'/', std::nullopt},      {'S', std::nullopt},      {'U', std::nullopt},
         {' ', std::nullopt},      {'\0', std::nullopt},
     };
-    for (const auto& [key, control] : keys) EXPECT_EQ(controlOfKey(key), control) << key;
+    for (const auto& [key, control] : keys) {
+        EXPECT_EQ(controlOfKey({key, true, false}), control) << key;
+    }
+}
+
+TEST(Keys, AKeyWithAModifierOrHeldDownPressesNothing) {
+    for (const char key : {'0', 'C', ' ', '\r'}) {
+        for (const auto& [plain, repeated] : {std::pair{false, false}, {true, true}, {false, true}}) {
+            const KeyPress press{key, plain, repeated};
+            EXPECT_EQ(controlOfKey(press), std::nullopt) << key << plain << repeated;
+            EXPECT_FALSE(pressesFocusedControl(press)) << key << plain << repeated;
+        }
+    }
+    EXPECT_TRUE(pressesFocusedControl({' ', true, false}));
+    EXPECT_TRUE(pressesFocusedControl({'\r', true, false}));
+    EXPECT_FALSE(pressesFocusedControl({'C', true, false}));
 }
 
 }  // namespace

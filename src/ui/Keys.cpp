@@ -2,12 +2,18 @@
 
 namespace steinfall {
 
-std::optional<Control> controlOfKey(char key) {
-    if (key >= '0' && key < '0' + static_cast<int>(columnButtons.size())) {
-        return columnButtons[static_cast<std::size_t>(key - '0')];
+std::optional<Control> controlOfKey(KeyPress key) {
+    if (!key.plain || key.repeated) return std::nullopt;
+    const int column = key.character - '0';
+    if (column >= 0 && column < static_cast<int>(columnButtons.size())) {
+        return columnButtons[static_cast<std::size_t>(column)];
     }
-    if (key == 'C' || key == 'c') return Control::Label1;
+    if (key.character == 'C' || key.character == 'c') return Control::Label1;
     return std::nullopt;
+}
+
+bool pressesFocusedControl(KeyPress key) {
+    return key.plain && !key.repeated && (key.character == ' ' || key.character == '\r');
 }
 
 std::string_view keysHelp() {

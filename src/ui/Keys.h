@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -7,11 +8,30 @@
 
 namespace steinfall {
 
+// Tab follows the window from the board and its column buttons down the right-hand column.
+inline constexpr std::array tabOrder = {
+    Control::Bild1,    Control::Command2, Control::Command3, Control::Command4, Control::Command5,
+    Control::Command6, Control::Command7, Control::Command8, Control::Label1,   Control::Label7,
+    Control::Check1,   Control::Check2,   Control::Check3,   Control::Label3,   Control::Label4,
+    Control::Label2,   Control::Command9, Control::Command1,
+};
+
+// A key as the window sees it: held with no modifier but the keypad's, and whether it repeats
+// because it is held down.
+struct KeyPress {
+    char character;  // '0' for the key 0 of either the main block or the keypad; 'C' or 'c' for C
+    bool plain;
+    bool repeated;
+};
+
 // The keys that press a control wherever the focus is, exactly as a click on it would, and only
 // while it takes clicks: 0 to 6 drop into their column, C (the first letter of the turn label's
-// "Computer") makes the computer's move. Results have no key: declaring one stays a deliberate
-// act.
-std::optional<Control> controlOfKey(char key);
+// "Computer") makes the computer's move. Once per press: holding a key down does not repeat it.
+// Results have no key: declaring one stays a deliberate act.
+std::optional<Control> controlOfKey(KeyPress key);
+
+// Space and Enter press the focused button, label or check box once per press.
+bool pressesFocusedControl(KeyPress key);
 
 // The keys in German, one a line, for the top of the help.
 std::string_view keysHelp();

@@ -3,13 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "board/BoardDescription.h"
-#include "ui/Announcements.h"
 #include "ui/qt/Announcer.h"
 #include "ui/qt/BoardSurface.h"
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/FormWidget.h"
-#include "ui/qt/QtText.h"
 
 namespace steinfall {
 
@@ -53,37 +50,6 @@ QAccessibleInterface* accessibleOf(const QString& className, QObject* object) {
     return nullptr;
 }
 }  // namespace
-
-QString accessibleNameOf(Control control) {
-    if (const int column = columnOf(control); column >= 0) return qtTextOf(columnName(column));
-    if (const auto result = resultOf(control)) return qtTextOf(resultName(*result));
-    switch (control) {
-        case Control::Bild1:
-            return "Spielbrett";
-        case Control::Label1:
-            return "Computer zieht";
-        case Control::Label7:
-            return "Guter Zug";
-        case Control::Command9:
-            return "Neustart";
-        case Control::Command1:
-            return "C I A O, Programm beenden";
-        case Control::Check1:
-            return "Schalter 2. Spieler";
-        case Control::Check2:
-            return "Schalter Computer: nächsten Zug";
-        case Control::Check3:
-            return "Schalter Muster erkennen";
-        default:
-            return {};
-    }
-}
-
-QString accessibleDescriptionOf(Control control, const QString& caption) {
-    if (control == Control::Label1) return qtTextOf(onTurnText(caption.toStdString()));
-    if (kindOf(control) == ControlKind::CheckBox) return caption;
-    return {};
-}
 
 void installAccessibility() {
     static const bool installed = (QAccessible::installFactory(accessibleOf), true);

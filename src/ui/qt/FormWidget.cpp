@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "ui/Keys.h"
+#include "ui/qt/QtKeys.h"
 #include "ui/qt/WindowSystem.h"
 
 namespace steinfall {
@@ -59,18 +59,15 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    // Qt's codes for digits and letters are their ASCII codes.
-    const auto control = key < 0x80 ? controlOfKey(static_cast<char>(key)) : std::nullopt;
-    if (control && plain && !event->isAutoRepeat()) {
+    const KeyPress key = keyPressOf(*event);
+    if (const std::optional<Control> control = controlOfKey(key)) {
         emit controlKeyPressed(*control);
         return;
     }
     // Buttons and check boxes take Space themselves; Enter, which they pass on, presses them too.
     auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain && button != nullptr) {
-        if (!event->isAutoRepeat()) button->click();
+    if (key.character == '\r' && button != nullptr) {
+        if (pressesFocusedControl(key)) button->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -11,9 +11,12 @@
 #include <cassert>
 #include <utility>
 
+#include "ui/AccessibleNames.h"
 #include "ui/Keys.h"
 #include "ui/Layout.h"
+#include "ui/ScreenFit.h"
 #include "ui/Twips.h"
+#include "ui/WindowTexts.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/Announcer.h"
 #include "ui/qt/BoardSurface.h"
@@ -22,7 +25,6 @@
 #include "ui/qt/GameIcon.h"
 #include "ui/qt/HelpDialog.h"
 #include "ui/qt/QtText.h"
-#include "ui/qt/ScreenFit.h"
 #include "ui/qt/ThreeStateCheckBox.h"
 #include "ui/qt/WindowSystem.h"
 
@@ -53,24 +55,17 @@ QString qtNameOf(Control control) {
     return QString::fromLatin1(nameOf(control));
 }
 
-const char* const closingHint =
-    "Das Fenster schließt sich nur über „C I A O“.\n\n"
-    "So endet das Spiel: Erklären Sie das Ergebnis mit „Computer gewinnt“, „Spieler gewinnt“ "
-    "oder „unentschieden“. Dann erscheint „C I A O“; es speichert die Einstellungen, lernt aus "
-    "dem Spiel und beendet das Programm.";
-
-// Tab follows the window from the board and its column buttons down the right-hand column.
-constexpr std::array tabOrder = {
-    Control::Bild1,    Control::Command2, Control::Command3, Control::Command4, Control::Command5,
-    Control::Command6, Control::Command7, Control::Command8, Control::Label1,   Control::Label7,
-    Control::Check1,   Control::Check2,   Control::Check3,   Control::Label3,   Control::Label4,
-    Control::Label2,   Control::Command9, Control::Command1,
-};
-
-QList<QRect> availableAreas() {
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
-    return areas;
+// The place on one screen for the window at this place, its frame included.
+QPoint fittedOnScreen(QPoint wanted, QSize frame) {
+    std::vector<ScreenRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        areas.push_back({area.left(), area.top(), area.left() + area.width(),
+                         area.top() + area.height()});
+    }
+    const ScreenPoint fitted =
+        fittedPosition({wanted.x(), wanted.y()}, frame.width(), frame.height(), areas);
+    return {fitted.x, fitted.y};
 }
 
 Qt::Alignment qtAlignmentOf(Alignment alignment) {
@@ -130,10 +125,8 @@ void QtWindow::createControls() {
         QWidget* widget = createControl(layout.control);
         widget->setObjectName(qtNameOf(layout.control));
         widgets_[indexOf(layout.control)] = widget;
-        placements_[indexOf(layout.control)] = {layout.left, layout.top, layout.width,
-                                                layout.height};
         place(layout.control);
-        widget->setAccessibleName(accessibleNameOf(layout.control));
+        widget->setAccessibleName(qtTextOf(accessibleNameOf(layout.control)));
         setCaption(layout.control, std::string(layout.caption));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setAlignment(qtAlignmentOf(layout.alignment));
@@ -163,8 +156,7 @@ QWidget* QtWindow::createControl(Control control) {
             return button;
         }
         case ControlKind::Label: {
-            // The labels the game reacts to are those with a name for screen readers.
-            auto* label = new ClickableLabel(parent, !accessibleNameOf(control).isEmpty());
+                    auto* label = new ClickableLabel(parent, isPressableLabel(control));
             QObject::connect(label, &ClickableLabel::clicked,
                              [this, control] { clicked(control); });
             return label;
@@ -254,7 +246,7 @@ void QtWindow::showHelp() {
 // One box at a time: a further request while it is open only brings it to the front.
 void QtWindow::explainClosing() {
     if (closingHint_ == nullptr) {
-        closingHint_ = new QMessageBox(QMessageBox::Information, "STEINFALL", closingHint,
+        closingHint_ = new QMessageBox(QMessageBox::Information, messageTitle, closingHint,
                                        QMessageBox::Ok, form_.get());
     }
     if (closingHint_->isVisible()) {
@@ -280,8 +272,7 @@ void QtWindow::setEnabled(Control control, bool enabled) {
 void QtWindow::setCaption(Control control, const std::string& caption) {
     QWidget& target = widget(control);
     const QString text = qtTextOf(caption);
-    target.setAccessibleDescription(
-        accessibleDescriptionOf(control, QString(text).replace('\n', ' ')));
+    target.setAccessibleDescription(qtTextOf(accessibleDescriptionOf(control, caption)));
     if (control == Control::Form1) {
         target.setWindowTitle(text);
     } else if (auto* label = qobject_cast<ClickableLabel*>(&target)) {
@@ -319,21 +310,16 @@ void QtWindow::setHeight(Control control, int twips) {
 }
 
 void QtWindow::changePlacement(Control control, int Placement::*measure, int twips) {
-    placements_[indexOf(control)].*measure = twips;
+    placements_.set(control, measure, twips);
     place(control);
 }
 
-// Edges are rounded to whole pixels, not sizes, so controls laid side by side in twips stay so.
 // The window keeps its fixed size; its place on the screen is set through setPosition. The
 // controls lie below the window's own title bar where it draws one.
 void QtWindow::place(Control control) {
     if (control == Control::Form1) return;
-    const Placement& twips = placements_[indexOf(control)];
-    const int left = pixelsOf(twips.left);
-    const int top = pixelsOf(twips.top);
-    widget(control).setGeometry(left, form_->titleBarHeight() + top,
-                                pixelsOf(twips.left + twips.width) - left,
-                                pixelsOf(twips.top + twips.height) - top);
+    const PixelBox box = placements_.pixelsAt(control, logicalDotsPerInch);
+    widget(control).setGeometry(box.left, form_->titleBarHeight() + box.top, box.width, box.height);
 }
 
 std::optional<ScreenPosition> QtWindow::position() const {
@@ -350,12 +336,12 @@ void QtWindow::setPosition(ScreenPosition position) {
     if (onWayland()) return;
     placeRestored_ = true;
     const QPoint wanted(pixelsOf(position.left), pixelsOf(position.top));
-    form_->move(fittedPosition(wanted, form_->frameGeometry().size(), availableAreas()));
+    form_->move(fittedOnScreen(wanted, form_->frameGeometry().size()));
 }
 
 void QtWindow::keepRestoredPlaceOnScreen() {
     if (!placeRestored_) return;
-    form_->move(fittedPosition(form_->pos(), form_->frameGeometry().size(), availableAreas()));
+    form_->move(fittedOnScreen(form_->pos(), form_->frameGeometry().size()));
 }
 
 int QtWindow::checkState(Control checkBox) const {
@@ -386,7 +372,7 @@ void QtWindow::drawCircle(int centreX, int centreY, int radius, Colour outline) 
 
 void QtWindow::showError(const std::string& message) {
     QWidget* parent = form_->isVisible() ? form_.get() : nullptr;
-    QMessageBox box(QMessageBox::Warning, "STEINFALL", qtTextOf(message), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, messageTitle, qtTextOf(message), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // folder names may hold anything
     box.exec();
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "ui/Placements.h"
 #include "ui/Window.h"
 
 class QMessageBox;
@@ -55,10 +56,6 @@ public:
     void endProgram() override;
 
 private:
-    struct Placement {
-        int left = 0, top = 0, width = 0, height = 0;
-    };
-
     void createControls();
     QWidget* createControl(Control control);
     void setTabOrder();
@@ -78,7 +75,7 @@ private:
     std::array<QWidget*, controlCount> widgets_{};
     Announcer* announcer_ = nullptr;
     QString news_;
-    std::array<Placement, controlCount> placements_{};
+    Placements placements_;
     WindowEvents* events_ = nullptr;
     bool ended_ = false;
     bool placeRestored_ = false;
