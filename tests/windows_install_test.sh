@@ -2,8 +2,9 @@
 # Installs the Windows release under wine, in a wine prefix of its own, as a player would: the
 # installer runs silently, the program starts through the command of its Start-menu entry and
 # writes its files into the saved-games folder, and the uninstaller removes the program, its
-# entry and its uninstall key and leaves the player's files. No window appears on any screen:
-# wine draws with its null display driver.
+# entry and its uninstall key and leaves the player's files. The program must need no DLL beyond
+# those every Windows has. No window appears on any screen: wine draws with its null display
+# driver.
 #
 #   bash windows_install_test.sh INSTALLER
 set -euo pipefail
@@ -38,6 +39,11 @@ wineserver --wait
 [ -f "$program_folder/steinfall.exe" ] || fail "no program under Program Files"
 [ -f "$start_menu_entry" ] || fail "no Start-menu entry"
 wine reg query "$uninstall_key" /v UninstallString > /dev/null 2>&1 || fail "no uninstall key"
+
+system_dlls='^(advapi32|bcrypt|comctl32|comdlg32|dwmapi|gdi32|imm32|kernel32|msvcrt|ole32|oleacc|oleaut32|shcore|shell32|shlwapi|uiautomationcore|user32|uxtheme|version|ws2_32)\.dll$'
+while read -r dll; do
+    [[ "${dll,,}" =~ $system_dlls ]] || fail "steinfall.exe needs $dll"
+done < <(x86_64-w64-mingw32-objdump -p "$program_folder/steinfall.exe" | sed -n 's/^\s*DLL Name: //p')
 
 # The entry's command, as Explorer runs it; the game runs until it is ended.
 wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\STEINFALL.lnk"
