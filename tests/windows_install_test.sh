@@ -40,7 +40,7 @@ wineserver --wait
 [ -f "$start_menu_entry" ] || fail "no Start-menu entry"
 wine reg query "$uninstall_key" /v UninstallString > /dev/null 2>&1 || fail "no uninstall key"
 
-system_dlls='^(advapi32|bcrypt|comctl32|comdlg32|dwmapi|gdi32|imm32|kernel32|msvcrt|ole32|oleacc|oleaut32|shcore|shell32|shlwapi|uiautomationcore|user32|uxtheme|version|ws2_32)\.dll$'
+system_dlls='^(advapi32|bcrypt|comctl32|comdlg32|dwmapi|gdi32|gdiplus|imm32|kernel32|msvcrt|ole32|oleacc|oleaut32|shcore|shell32|shlwapi|uiautomationcore|user32|uxtheme|version|ws2_32)\.dll$'
 while read -r dll; do
     [[ "${dll,,}" =~ $system_dlls ]] || fail "steinfall.exe needs $dll"
 done < <(x86_64-w64-mingw32-objdump -p "$program_folder/steinfall.exe" | sed -n 's/^\s*DLL Name: //p')
