@@ -15,7 +15,7 @@ cd "$(dirname "$0")"
 # What each command needs from Debian.
 play_packages=(g++ cmake ninja-build qt6-base-dev)
 test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev desktop-file-utils appstream
-    libxml2-utils clang libclang-rt-14-dev gnuplot-nox ccache)
+    libxml2-utils clang libclang-rt-14-dev gnuplot-nox ccache g++-mingw-w64-x86-64-posix wine wine64)
 package_packages=("${play_packages[@]}" dpkg-dev file lintian)
 # The host compiler builds the tool that draws the icon file; wine runs what the build runs.
 windows_packages=(g++ cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 nsis zip)
@@ -80,6 +80,27 @@ use_ccache() {
     export CCACHE_DIR="${CCACHE_DIR:-$PWD/build-ccache}" CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 }
 
+# The game cross-built for Windows, with every test that does not need POSIX, run under wine in a
+# prefix of its own in build-windows/. One wineserver serves the whole run and is stopped at its
+# end; no display is needed.
+build_for_windows() {
+    cmake -S . -B build-windows -G Ninja -DBUILD_TESTING=ON --toolchain cmake/windows-x86_64.cmake &&
+        cmake --build build-windows
+}
+
+test_on_windows() {
+    export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    unset DISPLAY WAYLAND_DISPLAY
+    wineserver --persistent
+    # The first start makes the prefix, which takes a while.
+    wineboot --init >/dev/null 2>&1
+    local status=0
+    ctest --test-dir build-windows --output-on-failure -j "$(nproc)" || status=$?
+    wineserver --kill
+    wineserver --wait
+    return "$status"
+}
+
 test_everything() {
     need "${test_packages[@]}"
     use_ccache
@@ -94,6 +115,8 @@ test_everything() {
     cat build/ctest.log
     [ "$clang_build_status" -eq 0 ] && [ "$gcc_tests_status" -eq 0 ] || exit 1
     ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
+    build_for_windows
+    test_on_windows
 }
 
 # Builds in build-paket/ (from nothing with --clean-first) and packs what it built.

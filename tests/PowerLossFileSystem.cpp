@@ -4,6 +4,8 @@
 #include <iterator>
 #include <set>
 
+#include "platform/Paths.h"
+
 namespace steinfall {
 
 namespace {
@@ -173,7 +175,9 @@ std::string bytesOf(const std::filesystem::path& file) {
 PowerLossFileSystem::PowerLossFileSystem(std::filesystem::path folder)
     : folder_(std::move(folder)) {
     for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-        if (entry.is_regular_file()) forced_[entry.path().filename()] = bytesOf(entry.path());
+        if (entry.is_regular_file()) {
+            forced_[utf8Of(entry.path().filename())] = bytesOf(entry.path());
+        }
     }
     for (const auto& [name, bytes] : forced_) {
         current_[name] = static_cast<int>(sizes_.size());
@@ -211,7 +215,7 @@ std::vector<LeftByPowerLoss> PowerLossFileSystem::leftAfter(long changesMade,
 }
 
 std::string PowerLossFileSystem::nameIn(const std::filesystem::path& path) const {
-    return path.parent_path() == folder_ ? path.filename().string() : std::string();
+    return path.parent_path() == folder_ ? utf8Of(path.filename()) : std::string();
 }
 
 int PowerLossFileSystem::created(const std::string& name) {

@@ -4,45 +4,52 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "files/Windows1252.h"
+#include "platform/Paths.h"
 
 namespace steinfall {
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
 public:
+    // A name nobody has taken: creating the folder fails when it exists.
     TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "steinfall-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
+        std::random_device random;
+        do {
+            path_ = std::filesystem::temp_directory_path() /
+                    ("steinfall-" + std::to_string(random()));
+        } while (!std::filesystem::create_directory(path_));
     }
     ~TempFolder() { std::filesystem::remove_all(path_); }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    bool has(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+    bool has(const std::string& name) const {
+        return std::filesystem::exists(path_ / pathOfUtf8(name));
+    }
     // The names of everything in the folder, sorted.
     std::vector<std::string> names() const {
         std::vector<std::string> found;
         for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-            found.push_back(entry.path().filename().string());
+            found.push_back(utf8Of(entry.path().filename()));
         }
         std::sort(found.begin(), found.end());
         return found;
     }
 
     std::string read(const std::string& name) const {
-        std::ifstream file(path_ / name, std::ios::binary);
+        std::ifstream file(path_ / pathOfUtf8(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
     // A file the game wrote, read as text: its Windows-1252 bytes turned into UTF-8.
     std::string text(const std::string& name) const { return windows1252ToUtf8(read(name)); }
     void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
+        std::ofstream(path_ / pathOfUtf8(name), std::ios::binary) << bytes;
     }
 
 private:

@@ -55,6 +55,8 @@ std::string reasonOf(FileError error) {
             return "sie wurde währenddessen von außen geändert";
         case FileError::DiskError:
             return "Lese- oder Schreibfehler des Datenträgers";
+        case FileError::InUse:
+            return "sie wird gerade von einem anderen Programm benutzt";
         case FileError::None:
         case FileError::HeldByAnother:
         case FileError::Other:

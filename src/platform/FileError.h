@@ -19,6 +19,7 @@ struct FileError {
         ChangedMeanwhile,  // the file was replaced from outside while the game worked on it
         DiskError,         // the disk failed to read or write
         HeldByAnother,     // another program holds the lock
+        InUse,             // another program holds the file open and shares it with nobody
         Other,
     };
 
