@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Keeps the house in order: only platform/ talks to the system, only ui/qt/ knows Qt, the
-# recording window stays a test double, and includes run downward through the layers.
+# Keeps the house in order: only platform/ talks to the system, only ui/qt/ knows Qt, only
+# ui/win32/ knows the Windows user interface, neither window includes the other, the recording
+# window stays a test double, and includes run downward through the layers.
 # Usage: check_layers.sh SOURCE_FOLDER (the project's src/)
 set -uo pipefail
 cd "$1" || exit 2
@@ -40,12 +41,20 @@ while IFS= read -r -d '' file; do
             fault "$file:$number: includes upward: $header" ;;
         esac
     done < <(grep -n '#include' "$file")
-done < <(find . -path ./ui/qt -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 | sed -z 's|^\./||')
+done < <(find . \( -path ./ui/qt -o -path ./ui/win32 \) -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 | sed -z 's|^\./||')
 
 # The Qt folder: no system header either (Qt carries those calls).
 while IFS= read -r hit; do
     fault "$hit: system header outside platform/"
 done < <(grep -rn '#include <[^>]*\.h>' ui/qt 2>/dev/null)
+
+# The Windows folder calls the system's user interface itself, and knows nothing of Qt.
+while IFS= read -r hit; do
+    fault "$hit: Qt in the Windows window"
+done < <(grep -rnE '#include (<Q|"ui/qt/)' ui/win32 2>/dev/null)
+while IFS= read -r hit; do
+    fault "$hit: the Qt window includes the Windows one"
+done < <(grep -rn '#include "ui/win32/' ui/qt 2>/dev/null)
 
 while IFS= read -r hit; do
     fault "$hit: the recording window is a test double and lives with the tests"

@@ -4,8 +4,18 @@
 
 namespace steinfall {
 
-// The window measures in twips; the screen in logical pixels, 15 twips each (96 per inch).
+// The window measures in twips, 1440 to the inch; the screen in pixels at its dots per inch.
+inline constexpr int twipsPerInch = 1440;
+// Logical pixels are 15 twips each (96 per inch).
 inline constexpr int twipsPerPixel = 15;
+
+inline int pixelsAt(double twips, int dotsPerInch) {
+    return static_cast<int>(std::lround(twips * dotsPerInch / twipsPerInch));
+}
+
+inline double twipsAt(int pixels, int dotsPerInch) {
+    return static_cast<double>(pixels) * twipsPerInch / dotsPerInch;
+}
 
 inline int pixelsOf(double twips) {
     return static_cast<int>(std::lround(twips / twipsPerPixel));

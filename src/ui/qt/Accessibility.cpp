@@ -47,42 +47,6 @@ QAccessibleInterface* accessibleOf(const QString& className, QObject* object) {
 }
 }  // namespace
 
-QString accessibleNameOf(Control control) {
-    if (const int column = columnOf(control); column >= 0) return QString("Spalte %1").arg(column);
-    switch (control) {
-        case Control::Bild1:
-            return "Spielbrett";
-        case Control::Label1:
-            return "Computer zieht";
-        case Control::Label2:
-            return "Computer gewinnt";
-        case Control::Label3:
-            return "Spieler gewinnt";
-        case Control::Label4:
-            return "Unentschieden";
-        case Control::Label7:
-            return "Guter Zug";
-        case Control::Command9:
-            return "Neustart";
-        case Control::Command1:
-            return "C I A O, Programm beenden";
-        case Control::Check1:
-            return "Schalter 2. Spieler";
-        case Control::Check2:
-            return "Schalter Computer: nächsten Zug";
-        case Control::Check3:
-            return "Schalter Muster erkennen";
-        default:
-            return {};
-    }
-}
-
-QString accessibleDescriptionOf(Control control, const QString& caption) {
-    if (control == Control::Label1) return "Am Zug: " + caption;
-    if (kindOf(control) == ControlKind::CheckBox) return caption;
-    return {};
-}
-
 void installAccessibility() {
     static const bool installed = (QAccessible::installFactory(accessibleOf), true);
     Q_UNUSED(installed);

@@ -3,24 +3,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
+
+#include "ui/Captions.h"
+#include "ui/qt/QtKeys.h"
 
 namespace steinfall {
-
-namespace {
-// A carriage return and a line feed side by side, in either order, make one line break, so the
-// result buttons' "Computer\n\rgewinnt" stands on two lines without an empty one between.
-QString withLineFeeds(QString caption) {
-    static const QRegularExpression lineBreak("\r\n|\n\r|\r");
-    return caption.replace(lineBreak, "\n");
-}
-
-bool isPressKey(const QKeyEvent& event) {
-    const int key = event.key();
-    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
-           key == Qt::Key_Select;
-}
-}  // namespace
 
 ClickableLabel::ClickableLabel(QWidget* parent, bool pressable)
     : QLabel(parent), pressable_(pressable) {
@@ -30,7 +17,7 @@ ClickableLabel::ClickableLabel(QWidget* parent, bool pressable)
 }
 
 void ClickableLabel::setCaption(const QString& caption) {
-    setText(withLineFeeds(caption));
+    setText(QString::fromStdString(withLineFeeds(caption.toStdString())));
 }
 
 void ClickableLabel::press() {
@@ -50,9 +37,9 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 // Held keys do not repeat the press: a result is declared once.
 void ClickableLabel::keyPressEvent(QKeyEvent* event) {
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (pressable_ && plain && isPressKey(*event)) {
-        if (!event->isAutoRepeat()) press();
+    const KeyPress key = keyPressOf(*event);
+    if (pressable_ && key.plain && (key.character == ' ' || key.character == '\r')) {
+        if (pressesFocusedControl(key)) press();
         return;
     }
     QLabel::keyPressEvent(event);

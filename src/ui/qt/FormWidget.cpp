@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include "ui/qt/QtKeys.h"
+
 namespace steinfall {
 
 FormWidget::FormWidget(QSize size)
@@ -33,16 +35,15 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (key >= Qt::Key_0 && key <= Qt::Key_6 && plain && !event->isAutoRepeat()) {
-        emit digitPressed(key - Qt::Key_0);
+    const KeyPress key = keyPressOf(*event);
+    if (const std::optional<Control> button = columnButtonOfKey(key)) {
+        emit digitPressed(*button);
         return;
     }
     // Buttons and check boxes take Space themselves; Enter, which they pass on, presses them too.
     auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain && button != nullptr) {
-        if (!event->isAutoRepeat()) button->click();
+    if (key.character == '\r' && button != nullptr) {
+        if (pressesFocusedControl(key)) button->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -3,6 +3,8 @@
 #include <QMargins>
 #include <QWidget>
 
+#include "ui/Control.h"
+
 class QCloseEvent;
 class QKeyEvent;
 class QMoveEvent;
@@ -22,7 +24,7 @@ public:
 
 signals:
     // The keys 0 to 6, once per press: holding a key down does not repeat it.
-    void digitPressed(int digit);
+    void digitPressed(Control columnButton);
     // The window system asked to close the window, and the window stayed.
     void closeRefused();
     // The window system has told the size of the frame it put around the window, or a new one.

@@ -10,15 +10,18 @@
 #include <algorithm>
 #include <cassert>
 
+#include "ui/AccessibleNames.h"
+#include "ui/Keys.h"
 #include "ui/Layout.h"
+#include "ui/ScreenFit.h"
 #include "ui/Twips.h"
+#include "ui/WindowTexts.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/BoardSurface.h"
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/GameIcon.h"
 #include "ui/qt/HelpDialog.h"
-#include "ui/qt/ScreenFit.h"
 #include "ui/qt/ThreeStateCheckBox.h"
 
 namespace steinfall {
@@ -53,24 +56,17 @@ QString qtTextOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const char* const closingHint =
-    "Das Fenster schließt sich nur über „C I A O“.\n\n"
-    "So endet das Spiel: Erklären Sie das Ergebnis mit „Computer gewinnt“, „Spieler gewinnt“ "
-    "oder „unentschieden“. Dann erscheint „C I A O“; es speichert die Einstellungen, lernt aus "
-    "dem Spiel und beendet das Programm.";
-
-// Tab follows the window from the board and its column buttons down the right-hand column.
-constexpr std::array tabOrder = {
-    Control::Bild1,    Control::Command2, Control::Command3, Control::Command4, Control::Command5,
-    Control::Command6, Control::Command7, Control::Command8, Control::Label1,   Control::Label7,
-    Control::Check1,   Control::Check2,   Control::Check3,   Control::Label3,   Control::Label4,
-    Control::Label2,   Control::Command9, Control::Command1,
-};
-
-QList<QRect> availableAreas() {
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
-    return areas;
+// The place on one screen for the window at this place, its frame included.
+QPoint fittedOnScreen(QPoint wanted, QSize frame) {
+    std::vector<ScreenRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        areas.push_back({area.left(), area.top(), area.left() + area.width(),
+                         area.top() + area.height()});
+    }
+    const ScreenPoint fitted =
+        fittedPosition({wanted.x(), wanted.y()}, frame.width(), frame.height(), areas);
+    return {fitted.x, fitted.y};
 }
 
 Qt::Alignment qtAlignmentOf(Alignment alignment) {
@@ -110,7 +106,7 @@ QtWindow::QtWindow()
     createControls();
     setTabOrder();
     QObject::connect(form_.get(), &FormWidget::digitPressed,
-                     [this](int digit) { digitPressed(digit); });
+                     [this](Control button) { digitPressed(button); });
     QObject::connect(form_.get(), &FormWidget::closeRefused, [this] { explainClosing(); });
     QObject::connect(form_.get(), &FormWidget::frameChanged,
                      [this] { keepRestoredPlaceOnScreen(); });
@@ -128,7 +124,7 @@ void QtWindow::createControls() {
         placements_[indexOf(layout.control)] = {layout.left, layout.top, layout.width,
                                                 layout.height};
         place(layout.control);
-        widget->setAccessibleName(accessibleNameOf(layout.control));
+        widget->setAccessibleName(qtTextOf(accessibleNameOf(layout.control)));
         setCaption(layout.control, std::string(layout.caption));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setAlignment(qtAlignmentOf(layout.alignment));
@@ -158,8 +154,7 @@ QWidget* QtWindow::createControl(Control control) {
             return button;
         }
         case ControlKind::Label: {
-            // The labels the game reacts to are those with a name for screen readers.
-            auto* label = new ClickableLabel(parent, !accessibleNameOf(control).isEmpty());
+                    auto* label = new ClickableLabel(parent, isPressableLabel(control));
             QObject::connect(label, &ClickableLabel::clicked,
                              [this, control] { clicked(control); });
             return label;
@@ -207,8 +202,7 @@ void QtWindow::checkChanged(Control checkBox) {
     if (events_ != nullptr && !ended_) events_->checkChanged(checkBox);
 }
 
-void QtWindow::digitPressed(int digit) {
-    const Control button = columnButtons[static_cast<std::size_t>(digit)];
+void QtWindow::digitPressed(Control button) {
     if (isShown(button)) static_cast<QPushButton&>(widget(button)).click();
 }
 
@@ -226,7 +220,7 @@ void QtWindow::showHelp() {
 // One box at a time: a further request while it is open only brings it to the front.
 void QtWindow::explainClosing() {
     if (closingHint_ == nullptr) {
-        closingHint_ = new QMessageBox(QMessageBox::Information, "STEINFALL", closingHint,
+        closingHint_ = new QMessageBox(QMessageBox::Information, messageTitle, closingHint,
                                        QMessageBox::Ok, form_.get());
     }
     if (closingHint_->isVisible()) {
@@ -252,8 +246,7 @@ void QtWindow::setEnabled(Control control, bool enabled) {
 void QtWindow::setCaption(Control control, const std::string& caption) {
     QWidget& target = widget(control);
     const QString text = qtTextOf(caption);
-    target.setAccessibleDescription(
-        accessibleDescriptionOf(control, QString(text).replace('\n', ' ')));
+    target.setAccessibleDescription(qtTextOf(accessibleDescriptionOf(control, caption)));
     if (control == Control::Form1) {
         target.setWindowTitle(text);
     } else if (auto* label = qobject_cast<ClickableLabel*>(&target)) {
@@ -317,12 +310,12 @@ ScreenPosition QtWindow::position() const {
 void QtWindow::setPosition(ScreenPosition position) {
     placeRestored_ = true;
     const QPoint wanted(pixelsOf(position.left), pixelsOf(position.top));
-    form_->move(fittedPosition(wanted, form_->frameGeometry().size(), availableAreas()));
+    form_->move(fittedOnScreen(wanted, form_->frameGeometry().size()));
 }
 
 void QtWindow::keepRestoredPlaceOnScreen() {
     if (!placeRestored_) return;
-    form_->move(fittedPosition(form_->pos(), form_->frameGeometry().size(), availableAreas()));
+    form_->move(fittedOnScreen(form_->pos(), form_->frameGeometry().size()));
 }
 
 int QtWindow::checkState(Control checkBox) const {
@@ -353,7 +346,7 @@ void QtWindow::drawCircle(int centreX, int centreY, int radius, Colour outline) 
 
 void QtWindow::showError(const std::string& message) {
     QWidget* parent = form_->isVisible() ? form_.get() : nullptr;
-    QMessageBox box(QMessageBox::Warning, "STEINFALL", qtTextOf(message), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, messageTitle, qtTextOf(message), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // folder names may hold anything
     box.exec();
 }

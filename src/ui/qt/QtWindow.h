@@ -63,7 +63,7 @@ private:
     void place(Control control);
     void clicked(Control control);
     void checkChanged(Control checkBox);
-    void digitPressed(int digit);
+    void digitPressed(Control columnButton);
     void describeBoard();
     void showHelp();
     void explainClosing();

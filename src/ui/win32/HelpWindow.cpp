@@ -1,0 +1,128 @@
+#include "ui/win32/HelpWindow.h"
+
+#include "ui/WindowTexts.h"
+#include "ui/win32/Wide.h"
+
+namespace steinfall {
+
+namespace {
+constexpr wchar_t className[] = L"SteinfallHelp";
+constexpr int textId = 1;
+// The help's size and its margins in pixels at 96 dots per inch.
+constexpr SIZE helpSize{640, 520};
+constexpr int margin = 8;
+constexpr SIZE buttonSize{88, 26};
+
+struct HelpState {
+    int dotsPerInch;
+    HWND name, text, close;
+    bool done = false;
+};
+
+int scaled(int pixels, const HelpState& state) {
+    return MulDiv(pixels, state.dotsPerInch, 96);
+}
+
+// The text fills the window above the button; its name stands above it, for a screen reader.
+void layOut(HWND window, const HelpState& state) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const int gap = scaled(margin, state);
+    const int buttonWidth = scaled(buttonSize.cx, state), buttonHeight = scaled(buttonSize.cy, state);
+    const int nameHeight = scaled(16, state);
+    MoveWindow(state.name, gap, gap, client.right - 2 * gap, nameHeight, TRUE);
+    const int textTop = 2 * gap + nameHeight;
+    MoveWindow(state.text, gap, textTop, client.right - 2 * gap,
+               client.bottom - textTop - 2 * gap - buttonHeight, TRUE);
+    MoveWindow(state.close, client.right - gap - buttonWidth, client.bottom - gap - buttonHeight,
+               buttonWidth, buttonHeight, TRUE);
+}
+
+LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* state = reinterpret_cast<HelpState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (state != nullptr) {
+        switch (message) {
+            case WM_SIZE:
+                layOut(window, *state);
+                return 0;
+            case WM_COMMAND:
+                if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) state->done = true;
+                return 0;
+            case WM_CLOSE:
+                state->done = true;
+                return 0;
+            default:
+                break;
+        }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void registerClassOnce() {
+    static const ATOM atom = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.lpszClassName = className;
+        return RegisterClassExW(&windowClass);
+    }();
+    (void)atom;
+}
+
+HWND child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD style, int id) {
+    HWND control = CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
+                                   0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(control, WM_SETFONT, SendMessageW(parent, WM_GETFONT, 0, 0), FALSE);
+    return control;
+}
+}  // namespace
+
+void showHelpWindow(HWND owner, const std::wstring& text, int dotsPerInch) {
+    registerClassOnce();
+    HelpState state{dotsPerInch, nullptr, nullptr, nullptr};
+    HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, className, wideOf(helpTitle).c_str(),
+                                  WS_OVERLAPPEDWINDOW & ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
+                                  CW_USEDEFAULT, CW_USEDEFAULT, scaled(helpSize.cx, state),
+                                  scaled(helpSize.cy, state), owner, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(window, WM_SETFONT, SendMessageW(owner, WM_GETFONT, 0, 0), FALSE);
+    state.name = child(window, L"STATIC", wideOf(helpTextName), 0, 0);
+    state.text = child(window, L"EDIT", text,
+                       WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_READONLY |
+                           ES_AUTOVSCROLL,
+                       textId);
+    state.close = child(window, L"BUTTON", wideOf(helpCloseCaption),
+                        WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
+    layOut(window, state);
+
+    EnableWindow(owner, FALSE);
+    ShowWindow(window, SW_SHOW);
+    SetFocus(state.text);
+    MSG message{};
+    while (!state.done) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            // The program's end asked for during the help reaches the main loop after it.
+            if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
+            state.done = true;
+            continue;
+        }
+        if (IsDialogMessageW(window, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    EnableWindow(owner, TRUE);
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    DestroyWindow(window);
+    SetActiveWindow(owner);
+}
+
+}  // namespace steinfall

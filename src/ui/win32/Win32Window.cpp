@@ -1,0 +1,578 @@
+#include "ui/win32/Win32Window.h"
+
+#include <commctrl.h>
+#include <objidl.h>
+#include <gdiplus.h>
+#include <oleacc.h>
+
+#include <algorithm>
+#include <cassert>
+#include <vector>
+
+#include "ui/AccessibleNames.h"
+#include "ui/Captions.h"
+#include "ui/Keys.h"
+#include "ui/Layout.h"
+#include "ui/ScreenFit.h"
+#include "ui/Twips.h"
+#include "ui/WindowTexts.h"
+#include "ui/win32/BoardSurface.h"
+#include "ui/win32/GameIcon.h"
+#include "ui/win32/HelpWindow.h"
+#include "ui/win32/Wide.h"
+
+namespace steinfall {
+
+namespace {
+constexpr wchar_t formClass[] = L"SteinfallForm";
+// A fixed window with a title bar, a close and a minimise button.
+constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr int firstControlId = 100;
+// The layout was measured for a small font: the system's dialog family at 10 pixels at 96 dots
+// per inch keeps every caption within its control, as in the other windows.
+constexpr int fontPixels = 10;
+// The focus frame of a label lies this far inside it.
+constexpr int focusInsetPixels = 2;
+
+int controlIdOf(Control control) {
+    return firstControlId + static_cast<int>(control);
+}
+
+int screenDotsPerInch() {
+    HDC screen = GetDC(nullptr);
+    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dotsPerInch;
+}
+
+HFONT dialogFont(int dotsPerInch) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    LOGFONTW font = metrics.lfMessageFont;
+    font.lfHeight = -MulDiv(fontPixels, dotsPerInch, 96);
+    font.lfWidth = 0;
+    return CreateFontIndirectW(&font);
+}
+
+bool isPressable(Control control) {
+    const ControlKind kind = kindOf(control);
+    return kind == ControlKind::PushButton || kind == ControlKind::CheckBox ||
+           isPressableLabel(control);
+}
+
+// The available areas of every screen, in pixels.
+std::vector<ScreenRect> workAreas() {
+    std::vector<ScreenRect> areas;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR monitor, HDC, LPRECT, LPARAM found) -> BOOL {
+            MONITORINFO info{};
+            info.cbSize = sizeof info;
+            if (GetMonitorInfoW(monitor, &info)) {
+                const RECT& work = info.rcWork;
+                reinterpret_cast<std::vector<ScreenRect>*>(found)->push_back(
+                    {work.left, work.top, work.right, work.bottom});
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
+// A key as every window sees it; keys the window does not react to read as a zero character.
+KeyPress keyPressOf(const MSG& message) {
+    const WPARAM key = message.wParam;
+    char character = 0;
+    if (key >= '0' && key <= '9') character = static_cast<char>(key);
+    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) character = static_cast<char>('0' + (key - VK_NUMPAD0));
+    if (key == VK_RETURN) character = '\r';
+    const bool plain = GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 &&
+                       GetKeyState(VK_MENU) >= 0;
+    const bool repeated = (message.lParam & (1 << 30)) != 0;
+    return {character, plain, repeated};
+}
+
+void registerFormClassOnce(WNDPROC procedure) {
+    static const ATOM atom = [procedure] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = formClass;
+        return RegisterClassExW(&windowClass);
+    }();
+    (void)atom;
+}
+}  // namespace
+
+Win32Window::Win32Window() : dotsPerInch_(screenDotsPerInch()) {
+    Gdiplus::GdiplusStartupInput startup;
+    Gdiplus::GdiplusStartup(&graphics_, &startup, nullptr);
+    createForm();
+    createControls();
+    setCaption(Control::Form1, std::string(initialTitle));
+    setBackColour(Control::Form1, Colour::WindowBackground);
+    setTextColour(Control::Form1, Colour::WindowText);
+}
+
+Win32Window::~Win32Window() {
+    if (form_ != nullptr) DestroyWindow(form_);
+    surface_.reset();
+    for (const auto& [colour, brush] : brushes_) DeleteObject(brush);
+    for (HICON icon : icons_) DestroyIcon(icon);
+    DeleteObject(font_);
+    Gdiplus::GdiplusShutdown(graphics_);
+}
+
+void Win32Window::createForm() {
+    registerFormClassOnce(formProcedure);
+    form_ = CreateWindowExW(0, formClass, L"", formStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                            nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    windows_[indexOf(Control::Form1)] = form_;
+    icons_ = {createGameIcon(GetSystemMetrics(SM_CXICON)),
+              createGameIcon(GetSystemMetrics(SM_CXSMICON))};
+    SendMessageW(form_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons_[0]));
+    SendMessageW(form_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons_[1]));
+}
+
+void Win32Window::createControls() {
+    for (const ControlLayout& layout : initialLayout) {
+        const Control control = layout.control;
+        HWND window = createControl(control);
+        windows_[indexOf(control)] = window;
+        SetWindowSubclass(window, controlProcedure, static_cast<UINT_PTR>(control),
+                          reinterpret_cast<DWORD_PTR>(this));
+        placements_[indexOf(control)] = {layout.left, layout.top, layout.width, layout.height};
+        looks_[indexOf(control)].leftAligned = layout.alignment == Alignment::Left;
+        setCaption(control, std::string(layout.caption));
+        ShowWindow(window, layout.shown ? SW_SHOWNA : SW_HIDE);
+        // Labels lie beneath everything else: the exit button covers "Guter Zug" where both
+        // are shown.
+        if (kindOf(control) == ControlKind::Label) {
+            SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+    useDotsPerInch(dotsPerInch_);
+}
+
+HWND Win32Window::createControl(Control control) {
+    const auto child = [&](const wchar_t* kind, DWORD style) {
+        return CreateWindowExW(0, kind, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, form_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlIdOf(control))),
+                               GetModuleHandleW(nullptr), nullptr);
+    };
+    switch (kindOf(control)) {
+        case ControlKind::Surface:
+            surface_ = std::make_unique<BoardSurface>(form_, controlIdOf(control));
+            return surface_->handle();
+        case ControlKind::PushButton:
+            return child(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
+        case ControlKind::Label:
+            return isPressableLabel(control) ? child(L"BUTTON", WS_TABSTOP | BS_OWNERDRAW)
+                                             : child(L"STATIC", SS_OWNERDRAW);
+        case ControlKind::CheckBox:
+            return child(L"BUTTON", WS_TABSTOP | BS_3STATE);
+        case ControlKind::Window:
+            break;
+    }
+    assert(false && "the window itself is no control of its own");
+    return nullptr;
+}
+
+// Fonts and places follow the dots per inch of the screen the window is on.
+void Win32Window::useDotsPerInch(int dotsPerInch) {
+    dotsPerInch_ = dotsPerInch;
+    HFONT previous = font_;
+    font_ = dialogFont(dotsPerInch);
+    surface_->setDotsPerInch(dotsPerInch);
+    for (HWND window : windows_) SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    DeleteObject(previous);
+    RECT frame{0, 0, pixelsAt(innerWidthTwips, dotsPerInch), pixelsAt(innerHeightTwips, dotsPerInch)};
+    AdjustWindowRectEx(&frame, formStyle, FALSE, 0);
+    SetWindowPos(form_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const ControlLayout& layout : initialLayout) place(layout.control);
+}
+
+void Win32Window::show() {
+    describeBoard();
+    ShowWindow(form_, SW_SHOW);
+    UpdateWindow(form_);
+}
+
+void Win32Window::runMessageLoop() {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (takeKey(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+bool Win32Window::takeKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || ended_ ||
+        !(message.hwnd == form_ || IsChild(form_, message.hwnd))) {
+        return false;
+    }
+    if (message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
+        return moveFocus(GetKeyState(VK_SHIFT) < 0);
+    }
+    if (message.wParam == VK_F1) {
+        showHelp();
+        return true;
+    }
+    const KeyPress key = keyPressOf(message);
+    if (const std::optional<Control> button = columnButtonOfKey(key)) {
+        press(*button);
+        return true;
+    }
+    // Buttons and check boxes take Space themselves; Enter presses them too.
+    const std::optional<Control> focused = controlOf(GetFocus());
+    if (key.character == '\r' && focused && isPressable(*focused)) {
+        if (pressesFocusedControl(key)) press(*focused);
+        return true;
+    }
+    return false;
+}
+
+// Tab follows the order every window shares, past hidden and disabled controls, and shows the
+// focus from then on.
+bool Win32Window::moveFocus(bool backwards) {
+    const int count = static_cast<int>(tabOrder.size());
+    const std::optional<Control> focused = controlOf(GetFocus());
+    const auto at = focused ? std::ranges::find(tabOrder, *focused) : tabOrder.end();
+    int index = at == tabOrder.end() ? (backwards ? 0 : -1) : static_cast<int>(at - tabOrder.begin());
+    for (int step = 0; step < count; ++step) {
+        index = (index + (backwards ? count - 1 : 1)) % count;
+        HWND candidate = handle(tabOrder[static_cast<std::size_t>(index)]);
+        if (IsWindowVisible(candidate) && IsWindowEnabled(candidate)) {
+            SendMessageW(form_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+            SetFocus(candidate);
+            return true;
+        }
+    }
+    return true;
+}
+
+std::optional<Control> Win32Window::controlOf(HWND window) const {
+    if (window == nullptr || window == form_) return std::nullopt;
+    const auto found = std::ranges::find(windows_, window);
+    if (found == windows_.end()) return std::nullopt;
+    return static_cast<Control>(found - windows_.begin());
+}
+
+LRESULT CALLBACK Win32Window::formProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr || self->form_ != window) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        self->windows_.fill(nullptr);
+        self->form_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->handleFormMessage(message, wParam, lParam);
+}
+
+LRESULT Win32Window::handleFormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND: {
+            const std::optional<Control> control = controlOf(reinterpret_cast<HWND>(lParam));
+            const WORD notification = HIWORD(wParam);
+            // An owner-drawn button reports a quick second click as a double click.
+            if (control && (notification == BN_CLICKED || notification == BN_DOUBLECLICKED)) {
+                buttonClicked(*control);
+            }
+            return 0;
+        }
+        case WM_DRAWITEM:
+            drawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: {
+            const std::optional<Control> control = controlOf(reinterpret_cast<HWND>(lParam));
+            const Colour back = control ? backColourOf(*control) : backColourOf(Control::Form1);
+            auto dc = reinterpret_cast<HDC>(wParam);
+            SetBkColor(dc, colorRefOf(back));
+            if (control) SetTextColor(dc, colorRefOf(looks_[indexOf(*control)].text));
+            return reinterpret_cast<LRESULT>(brushOf(back));
+        }
+        case WM_ERASEBKGND: {
+            RECT client{};
+            GetClientRect(form_, &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, brushOf(backColourOf(Control::Form1)));
+            return 1;
+        }
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) focusWhileInactive_ = GetFocus();
+            return DefWindowProcW(form_, message, wParam, lParam);
+        case WM_SETFOCUS:
+            restoreFocus();
+            return 0;
+        case WM_CLOSE:
+            if (!ended_) explainClosing();
+            return 0;
+        case WM_DPICHANGED: {
+            useDotsPerInch(HIWORD(wParam));
+            const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(form_, nullptr, suggested->left, suggested->top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case WM_DESTROY:
+            if (ended_) PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcW(form_, message, wParam, lParam);
+    }
+}
+
+// The window's focus comes back to the control that had it, or to the board.
+void Win32Window::restoreFocus() {
+    HWND target = focusWhileInactive_;
+    if (!(IsChild(form_, target) && IsWindowVisible(target) && IsWindowEnabled(target))) {
+        target = handle(Control::Bild1);
+    }
+    SetFocus(target);
+}
+
+LRESULT CALLBACK Win32Window::controlProcedure(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam, UINT_PTR id, DWORD_PTR owner) {
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        auto* self = reinterpret_cast<Win32Window*>(owner);
+        return accessibleObjectOf(window, wParam, static_cast<Control>(id), *self);
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, controlProcedure, id);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void Win32Window::buttonClicked(Control control) {
+    if (kindOf(control) == ControlKind::CheckBox) {
+        setCheckState(control, checkState(control) == 0 ? 1 : 0);
+    } else {
+        clicked(control);
+    }
+}
+
+// A control that a press hides or disables hands the focus to the board, whose description
+// then tells a screen reader the new position.
+void Win32Window::clicked(Control control) {
+    if (events_ == nullptr || ended_) return;
+    HWND focused = GetFocus();
+    events_->clicked(control);
+    if (ended_) return;
+    describeBoard();
+    if (controlOf(focused) && !(IsWindowVisible(focused) && IsWindowEnabled(focused))) {
+        SetFocus(handle(Control::Bild1));
+    }
+}
+
+void Win32Window::checkChanged(Control checkBox) {
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, handle(checkBox), OBJID_CLIENT, CHILDID_SELF);
+    if (events_ != nullptr && !ended_) events_->checkChanged(checkBox);
+}
+
+bool Win32Window::press(Control control) {
+    HWND window = handle(control);
+    if (ended_ || !isPressable(control) || !isShown(control) || !IsWindowEnabled(window)) {
+        return false;
+    }
+    buttonClicked(control);
+    return true;
+}
+
+std::string Win32Window::accessibleDescription(Control control) const {
+    if (control == Control::Bild1) return boardDescription_;
+    return accessibleDescriptionOf(control, looks_[indexOf(control)].caption);
+}
+
+void Win32Window::describeBoard() {
+    if (events_ == nullptr) return;
+    boardDescription_ = events_->boardDescription();
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, handle(Control::Bild1), OBJID_CLIENT,
+                   CHILDID_SELF);
+}
+
+void Win32Window::showHelp() {
+    if (events_ == nullptr) return;
+    showHelpWindow(form_, wideOf(events_->helpText()), dotsPerInch_);
+}
+
+// One box at a time: it is modal, and a further request while it is open changes nothing.
+void Win32Window::explainClosing() {
+    if (explainingClosing_) return;
+    explainingClosing_ = true;
+    MessageBoxW(form_, wideOf(closingHint).c_str(), wideOf(messageTitle).c_str(),
+                MB_OK | MB_ICONINFORMATION);
+    explainingClosing_ = false;
+}
+
+// A label: its background, its caption in lines, greyed while disabled, and a dotted frame in the
+// caption's colour while it has the focus.
+void Win32Window::drawLabel(const DRAWITEMSTRUCT& item) {
+    const std::optional<Control> control = controlOf(item.hwndItem);
+    if (!control) return;
+    const Looks& looks = looks_[indexOf(*control)];
+    HDC dc = item.hDC;
+    RECT area = item.rcItem;
+    FillRect(dc, &area, brushOf(backColourOf(*control)));
+    const bool enabled = IsWindowEnabled(item.hwndItem);
+    const COLORREF text = colorRefOf(enabled ? looks.text : Colour::Grey);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, text);
+    HGDIOBJ previousFont = SelectObject(dc, font_);
+    const std::wstring caption = wideOf(withLineFeeds(looks.caption));
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
+              DT_WORDBREAK | DT_NOPREFIX | DT_TOP | (looks.leftAligned ? DT_LEFT : DT_CENTER));
+    SelectObject(dc, previousFont);
+    if (GetFocus() != item.hwndItem) return;
+    const int inset = MulDiv(focusInsetPixels, dotsPerInch_, 96);
+    HPEN pen = CreatePen(PS_DOT, 1, text);
+    HGDIOBJ previousPen = SelectObject(dc, pen);
+    HGDIOBJ previousBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, area.left + inset, area.top + inset, area.right - inset, area.bottom - inset);
+    SelectObject(dc, previousBrush);
+    SelectObject(dc, previousPen);
+    DeleteObject(pen);
+}
+
+HBRUSH Win32Window::brushOf(Colour colour) {
+    auto [found, added] = brushes_.try_emplace(colour, nullptr);
+    if (added) found->second = CreateSolidBrush(colorRefOf(colour));
+    return found->second;
+}
+
+Colour Win32Window::backColourOf(Control control) const {
+    const std::optional<Colour>& own = looks_[indexOf(control)].back;
+    if (own) return *own;
+    return looks_[indexOf(Control::Form1)].back.value_or(Colour::WindowBackground);
+}
+
+void Win32Window::setShown(Control control, bool shown) {
+    ShowWindow(handle(control), shown ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Win32Window::isShown(Control control) const {
+    return (GetWindowLongPtrW(handle(control), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Win32Window::setEnabled(Control control, bool enabled) {
+    EnableWindow(handle(control), enabled);
+    InvalidateRect(handle(control), nullptr, TRUE);
+}
+
+void Win32Window::setCaption(Control control, const std::string& caption) {
+    looks_[indexOf(control)].caption = caption;
+    SetWindowTextW(handle(control), wideOf(caption).c_str());
+    InvalidateRect(handle(control), nullptr, TRUE);
+}
+
+void Win32Window::setBackColour(Control control, Colour colour) {
+    looks_[indexOf(control)].back = colour;
+    if (control == Control::Bild1) surface().setBackground(colour);
+    InvalidateRect(handle(control), nullptr, TRUE);
+}
+
+void Win32Window::setTextColour(Control control, Colour colour) {
+    looks_[indexOf(control)].text = colour;
+    InvalidateRect(handle(control), nullptr, TRUE);
+}
+
+void Win32Window::setLeft(Control control, int twips) {
+    changePlacement(control, &Placement::left, twips);
+}
+
+void Win32Window::setTop(Control control, int twips) {
+    changePlacement(control, &Placement::top, twips);
+}
+
+void Win32Window::setWidth(Control control, int twips) {
+    changePlacement(control, &Placement::width, twips);
+}
+
+void Win32Window::setHeight(Control control, int twips) {
+    changePlacement(control, &Placement::height, twips);
+}
+
+void Win32Window::changePlacement(Control control, int Placement::*measure, int twips) {
+    placements_[indexOf(control)].*measure = twips;
+    place(control);
+}
+
+// Edges are rounded to whole pixels, not sizes, so controls laid side by side in twips stay so.
+// The window keeps its fixed size; its place on the screen is set through setPosition.
+void Win32Window::place(Control control) {
+    if (control == Control::Form1) return;
+    const Placement& twips = placements_[indexOf(control)];
+    const int left = pixelsAt(twips.left, dotsPerInch_);
+    const int top = pixelsAt(twips.top, dotsPerInch_);
+    MoveWindow(handle(control), left, top, pixelsAt(twips.left + twips.width, dotsPerInch_) - left,
+               pixelsAt(twips.top + twips.height, dotsPerInch_) - top, TRUE);
+}
+
+ScreenPosition Win32Window::position() const {
+    RECT frame{};
+    GetWindowRect(form_, &frame);
+    return {twipsAt(frame.left, dotsPerInch_), twipsAt(frame.top, dotsPerInch_)};
+}
+
+// A stored place where the window, frame included, would not lie wholly on one screen's work
+// area, say from a screen since removed, moves onto the screen it overlaps most.
+void Win32Window::setPosition(ScreenPosition position) {
+    RECT frame{};
+    GetWindowRect(form_, &frame);
+    const ScreenPoint wanted{pixelsAt(position.left, dotsPerInch_),
+                             pixelsAt(position.top, dotsPerInch_)};
+    const ScreenPoint fitted = fittedPosition(wanted, frame.right - frame.left,
+                                              frame.bottom - frame.top, workAreas());
+    SetWindowPos(form_, nullptr, fitted.x, fitted.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int Win32Window::checkState(Control checkBox) const {
+    return static_cast<int>(SendMessageW(handle(checkBox), BM_GETCHECK, 0, 0));
+}
+
+// The check box's states are the game's 0, 1 and 2. A change of state, and only a change, runs
+// the game's change handler before this returns, as after a click.
+void Win32Window::setCheckState(Control checkBox, int state) {
+    assert(state >= 0 && state <= 2);
+    if (state == checkState(checkBox)) return;
+    SendMessageW(handle(checkBox), BM_SETCHECK, static_cast<WPARAM>(state), 0);
+    checkChanged(checkBox);
+}
+
+void Win32Window::clearSurface() {
+    surface().clear();
+}
+
+void Win32Window::drawFilledBox(int left, int top, int right, int bottom, Colour colour) {
+    surface().drawFilledBox(left, top, right, bottom, colour);
+}
+
+void Win32Window::drawCircle(int centreX, int centreY, int radius, Colour outline) {
+    surface().drawCircle(centreX, centreY, radius, outline);
+}
+
+void Win32Window::showError(const std::string& message) {
+    HWND owner = IsWindowVisible(form_) ? form_ : nullptr;
+    MessageBoxW(owner, wideOf(message).c_str(), wideOf(messageTitle).c_str(),
+                MB_OK | MB_ICONWARNING);
+}
+
+// Destroying the window ends the message loop. During start-up the loop has not begun, and main
+// asks ended() before starting it.
+void Win32Window::endProgram() {
+    ended_ = true;
+    DestroyWindow(form_);
+}
+
+}  // namespace steinfall

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/Window.h"
+#include "ui/win32/ControlAccessible.h"
+#include <windows.h>
+
+namespace steinfall {
+
+class BoardSurface;
+
+// The game's window with the system's own controls: the layout's 21 controls on a fixed window,
+// placed in twips at the window's dots per inch. It forwards clicks, keys and check-box changes to
+// the game and draws what the game asks for; the game's rules stay in the engine. Around the
+// layout it offers help on F1, explains why it does not close from the title bar, and lets
+// keyboard and screen-reader users reach every control. Labels the game reacts to are owner-drawn
+// buttons, so Tab reaches them and a screen reader presses them.
+class Win32Window final : public Window, private AccessibleControls {
+public:
+    Win32Window();
+    ~Win32Window() override;
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
+
+    void show();
+    // Whether the game has ended the program; it may do so during start-up, before any show().
+    bool ended() const { return ended_; }
+    HWND handle(Control control) const { return windows_[indexOf(control)]; }
+    int dotsPerInch() const { return dotsPerInch_; }
+
+    // Takes the keys the window handles wherever the focus is in it: Tab, the digits, Enter and
+    // F1. The message loop asks before a message reaches its control; true when taken.
+    bool takeKey(const MSG& message);
+    // Runs the messages until the program ends.
+    void runMessageLoop();
+
+    void setEventHandler(WindowEvents& events) override { events_ = &events; }
+    void setShown(Control control, bool shown) override;
+    bool isShown(Control control) const override;
+    void setEnabled(Control control, bool enabled) override;
+    void setCaption(Control control, const std::string& caption) override;
+    void setBackColour(Control control, Colour colour) override;
+    void setTextColour(Control control, Colour colour) override;
+    void setLeft(Control control, int twips) override;
+    void setTop(Control control, int twips) override;
+    void setWidth(Control control, int twips) override;
+    void setHeight(Control control, int twips) override;
+    ScreenPosition position() const override;
+    void setPosition(ScreenPosition position) override;
+    int checkState(Control checkBox) const override;
+    void setCheckState(Control checkBox, int state) override;
+    void clearSurface() override;
+    void drawFilledBox(int left, int top, int right, int bottom, Colour colour) override;
+    void drawCircle(int centreX, int centreY, int radius, Colour outline) override;
+    void showError(const std::string& message) override;
+    void endProgram() override;
+
+private:
+    struct Placement {
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+    struct Looks {
+        std::string caption;
+        std::optional<Colour> back;  // none: the window's own shows through
+        Colour text = Colour::WindowText;
+        bool leftAligned = false;
+    };
+
+    static constexpr std::size_t indexOf(Control control) {
+        return static_cast<std::size_t>(control);
+    }
+    static LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam, UINT_PTR id, DWORD_PTR owner);
+    LRESULT handleFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void createForm();
+    void createControls();
+    HWND createControl(Control control);
+    void useDotsPerInch(int dotsPerInch);
+    void place(Control control);
+    void changePlacement(Control control, int Placement::*measure, int twips);
+    std::optional<Control> controlOf(HWND window) const;
+    void buttonClicked(Control control);
+    void clicked(Control control);
+    void checkChanged(Control checkBox);
+    bool press(Control control) override;
+    std::string accessibleDescription(Control control) const override;
+    bool moveFocus(bool backwards);
+    void describeBoard();
+    void restoreFocus();
+    void showHelp();
+    void explainClosing();
+    void drawLabel(const DRAWITEMSTRUCT& item);
+    HBRUSH brushOf(Colour colour);
+    Colour backColourOf(Control control) const;
+    BoardSurface& surface() const { return *surface_; }
+
+    HWND form_ = nullptr;
+    std::array<HWND, controlCount> windows_{};
+    std::array<Placement, controlCount> placements_{};
+    std::array<Looks, controlCount> looks_{};
+    std::unique_ptr<BoardSurface> surface_;
+    std::string boardDescription_;
+    std::map<Colour, HBRUSH> brushes_;
+    HFONT font_ = nullptr;
+    std::array<HICON, 2> icons_{};  // the title bar's and the task switcher's
+    ULONG_PTR graphics_ = 0;
+    int dotsPerInch_ = 96;
+    WindowEvents* events_ = nullptr;
+    bool ended_ = false;
+    bool explainingClosing_ = false;
+    HWND focusWhileInactive_ = nullptr;
+};
+
+}  // namespace steinfall

@@ -1,0 +1,120 @@
+// STEINFALL: four in a row against a computer that learns from every game. The game keeps its
+// files in the folder it is started in, or with --desktop (the Start menu's shortcut) in the
+// user's folder for saved games.
+
+#include <windows.h>
+#include <objbase.h>
+#include <shellapi.h>
+// The saved games' folder is named by a GUID that no import library defines alongside oleacc's.
+#include <initguid.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Form1.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "ui/CommandLine.h"
+#include "ui/win32/Wide.h"
+#include "ui/win32/Win32Window.h"
+
+namespace {
+// The folder the game was started in. One that has since been removed has no name any more;
+// start-up then finds it unusable and says so.
+std::filesystem::path workingFolder() {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::filesystem::path(".") : folder;
+}
+
+// %USERPROFILE%\Saved Games\STEINFALL, created when missing. A folder that cannot be created is
+// left to start-up, which finds it unusable and says so.
+std::filesystem::path desktopFolder() {
+    PWSTR savedGames = nullptr;
+    std::filesystem::path folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_SavedGames, KF_FLAG_CREATE, nullptr, &savedGames))) {
+        folder = std::filesystem::path(savedGames) / L"STEINFALL";
+    }
+    CoTaskMemFree(savedGames);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return folder;
+}
+
+// The arguments in UTF-8, from the system's UTF-16 command line.
+std::vector<std::string> arguments() {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(steinfall::utf8OfWide(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+// The program has no console of its own. Started from a console it writes there; with its output
+// redirected it writes UTF-8 there; started from the desktop it shows the text in a box.
+void tell(const std::string& text, bool refused) {
+    const DWORD which = refused ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
+    HANDLE output = GetStdHandle(which);
+    if (output == nullptr || output == INVALID_HANDLE_VALUE) {
+        if (AttachConsole(ATTACH_PARENT_PROCESS)) output = GetStdHandle(which);
+    }
+    DWORD mode = 0;
+    if (output != nullptr && output != INVALID_HANDLE_VALUE && GetConsoleMode(output, &mode)) {
+        std::wstring wide = steinfall::wideOf(text);
+        DWORD written = 0;
+        WriteConsoleW(output, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    } else if (output != nullptr && output != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        WriteFile(output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    } else {
+        MessageBoxW(nullptr, steinfall::wideOf(text).c_str(), L"STEINFALL",
+                    MB_OK | (refused ? MB_ICONWARNING : MB_ICONINFORMATION));
+    }
+}
+
+// Sharp text and controls at every scale: the window measures itself in the screen's own pixels.
+void becomeAwareOfDotsPerInch() {
+    using SetContext = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    const auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    if (setContext == nullptr || !setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) {
+        SetProcessDPIAware();
+    }
+}
+}  // namespace
+
+int main() {
+    using Action = steinfall::CommandLine::Action;
+    const steinfall::CommandLine command = steinfall::parseCommandLine(arguments());
+    if (command.action != Action::Play) {
+        const bool refused = command.action == Action::Refuse;
+        tell(command.text, refused);
+        return refused ? 2 : EXIT_SUCCESS;
+    }
+
+    becomeAwareOfDotsPerInch();
+    CoInitialize(nullptr);
+    const std::filesystem::path folder = command.desktop ? desktopFolder() : workingFolder();
+    int exitCode = EXIT_SUCCESS;
+    {
+        steinfall::Win32Window window;
+        const steinfall::SystemClock clock;
+        steinfall::MersenneRandom random;
+        steinfall::Form1 game(window, clock, random, folder);
+        game.startUp();
+        // Start-up ends the program at once when it cannot work in its folder.
+        if (window.ended()) {
+            exitCode = EXIT_FAILURE;
+        } else {
+            window.show();
+            window.runMessageLoop();
+        }
+    }
+    CoUninitialize();
+    return exitCode;
+}
