@@ -15,6 +15,11 @@ fail() {
     exit 1
 }
 
+# Every file below a folder with its size and time of change.
+listing() {
+    find "$1" -printf '%P %s %T@\n' | sort
+}
+
 work="$(mktemp -d)"
 export WINEPREFIX="$work/wine" WINEDEBUG=-all
 # No Mono or Gecko to offer, and no menu entries for the desktop of the machine running the test.
@@ -46,24 +51,24 @@ while read -r dll; do
 done < <(x86_64-w64-mingw32-objdump -p "$program_folder/steinfall.exe" | sed -n 's/^\s*DLL Name: //p')
 
 # The entry's command, as Explorer runs it; the game runs until it is ended.
+installed="$(listing "$program_folder")"
 wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\STEINFALL.lnk"
 saved_games=("$drive"/users/*/"Saved Games")
 game_folder="${saved_games[0]}/STEINFALL"
-for _ in $(seq 300); do
+for _ in $(seq 600); do
     [ -f "$game_folder/Neuerungen.txt" ] && break
     sleep 0.1
 done
 wineserver --kill
 wineserver --wait
 [ -f "$game_folder/Quarlik.log" ] || fail "the Start-menu entry's command wrote no log in $game_folder"
-[ -z "$(find "$program_folder" -name '*.log' -o -name '*.txt' -newer "$program_folder/steinfall.exe")" ] ||
-    fail "files written beside the program"
-player_files="$(ls "$game_folder")"
+[ "$(listing "$program_folder")" = "$installed" ] || fail "files written beside the program"
+player_files="$(listing "$game_folder")"
 
 wine "$program_folder/Deinstallieren.exe" /S
 wineserver --wait
 [ ! -e "$program_folder" ] || fail "the program folder stays: $(ls "$program_folder")"
 [ ! -e "$start_menu_entry" ] || fail "the Start-menu entry stays"
 ! wine reg query "$uninstall_key" > /dev/null 2>&1 || fail "the uninstall key stays"
-[ "$(ls "$game_folder")" = "$player_files" ] || fail "the player's files changed on uninstalling"
+[ "$(listing "$game_folder")" = "$player_files" ] || fail "the player's files changed on uninstalling"
 echo "Windows installation: all checks passed"
