@@ -189,15 +189,16 @@ private:
 };
 }  // namespace
 
+// The interface is named by __uuidof: MinGW's import library has no usable IID_IAccessible.
 LRESULT accessibleObjectOf(HWND window, WPARAM flags, Control control,
                            AccessibleControls& controls) {
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(&standard)))) {
         return 0;
     }
     auto* accessible = new ControlAccessible(window, control, controls, standard);
-    const LRESULT result = LresultFromObject(IID_IAccessible, flags, accessible);
+    const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, accessible);
     accessible->Release();
     return result;
 }

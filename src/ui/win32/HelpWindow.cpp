@@ -7,7 +7,8 @@ namespace steinfall {
 
 namespace {
 constexpr wchar_t className[] = L"SteinfallHelp";
-constexpr int textId = 1;
+// Apart from IDOK and IDCANCEL, so that the text's notifications close nothing.
+constexpr int textId = 100;
 // The help's size and its margins in pixels at 96 dots per inch.
 constexpr SIZE helpSize{640, 520};
 constexpr int margin = 8;

@@ -93,6 +93,17 @@ KeyPress keyPressOf(const MSG& message) {
     return {character, plain, repeated};
 }
 
+// Sharp text and controls at every scale: the window measures itself in the screen's own pixels.
+// This holds for the whole program and must come before its first window.
+void becomeAwareOfDotsPerInch() {
+    using SetContext = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    const auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    if (setContext == nullptr || !setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) {
+        SetProcessDPIAware();
+    }
+}
+
 void registerFormClassOnce(WNDPROC procedure) {
     static const ATOM atom = [procedure] {
         WNDCLASSEXW windowClass{};
@@ -107,7 +118,9 @@ void registerFormClassOnce(WNDPROC procedure) {
 }
 }  // namespace
 
-Win32Window::Win32Window() : dotsPerInch_(screenDotsPerInch()) {
+Win32Window::Win32Window() {
+    becomeAwareOfDotsPerInch();
+    dotsPerInch_ = screenDotsPerInch();
     Gdiplus::GdiplusStartupInput startup;
     Gdiplus::GdiplusStartup(&graphics_, &startup, nullptr);
     createForm();
@@ -204,11 +217,13 @@ void Win32Window::show() {
 
 void Win32Window::runMessageLoop() {
     MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (takeKey(message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) handleMessage(message);
+}
+
+void Win32Window::handleMessage(const MSG& message) {
+    if (takeKey(message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 bool Win32Window::takeKey(const MSG& message) {

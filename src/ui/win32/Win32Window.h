@@ -33,11 +33,11 @@ public:
     HWND handle(Control control) const { return windows_[indexOf(control)]; }
     int dotsPerInch() const { return dotsPerInch_; }
 
-    // Takes the keys the window handles wherever the focus is in it: Tab, the digits, Enter and
-    // F1. The message loop asks before a message reaches its control; true when taken.
-    bool takeKey(const MSG& message);
     // Runs the messages until the program ends.
     void runMessageLoop();
+    // One message of the loop. The keys the window handles wherever the focus is in it, Tab, the
+    // digits, Enter and F1, it takes before they reach the focused control.
+    void handleMessage(const MSG& message);
 
     void setEventHandler(WindowEvents& events) override { events_ = &events; }
     void setShown(Control control, bool shown) override;
@@ -78,6 +78,7 @@ private:
     static LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam, UINT_PTR id, DWORD_PTR owner);
     LRESULT handleFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool takeKey(const MSG& message);
 
     void createForm();
     void createControls();

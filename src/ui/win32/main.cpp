@@ -77,15 +77,6 @@ void tell(const std::string& text, bool refused) {
     }
 }
 
-// Sharp text and controls at every scale: the window measures itself in the screen's own pixels.
-void becomeAwareOfDotsPerInch() {
-    using SetContext = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
-    const auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
-    if (setContext == nullptr || !setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) {
-        SetProcessDPIAware();
-    }
-}
 }  // namespace
 
 int main() {
@@ -97,7 +88,6 @@ int main() {
         return refused ? 2 : EXIT_SUCCESS;
     }
 
-    becomeAwareOfDotsPerInch();
     CoInitialize(nullptr);
     const std::filesystem::path folder = command.desktop ? desktopFolder() : workingFolder();
     int exitCode = EXIT_SUCCESS;

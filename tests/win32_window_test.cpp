@@ -1,0 +1,384 @@
+// The Win32 window driven by window messages, as the mouse, the keyboard, the title bar and a
+// screen reader send them, under wine. The session writes the same files as the same session
+// through any other window; the script around the test runs it at 96 and 144 dots per inch.
+
+#include <windows.h>
+#include <oleacc.h>
+
+#include <cstdlib>
+#include <map>
+#include <thread>
+
+#include "ExpectedFiles.h"
+#include "FixedClock.h"
+#include "ScriptedRandom.h"
+#include "TempFolder.h"
+#include "app/Form1.h"
+#include "board/Board.h"
+#include "board/BoardDescription.h"
+#include "files/MemoryLine.h"
+#include "ui/AccessibleNames.h"
+#include "ui/Layout.h"
+#include "ui/Twips.h"
+#include "ui/WindowTexts.h"
+#include "ui/win32/Wide.h"
+#include "ui/win32/Win32Window.h"
+
+namespace steinfall {
+namespace {
+
+// Runs the window's messages until none is waiting, as its message loop would.
+void handleMessages(Win32Window& window) {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message != WM_QUIT) window.handleMessage(message);
+    }
+}
+
+// A left click in the middle of a control.
+void click(Win32Window& window, Control control) {
+    HWND target = window.handle(control);
+    ASSERT_TRUE(IsWindowVisible(target) && IsWindowEnabled(target))
+        << nameOf(control) << " takes no click";
+    RECT client{};
+    GetClientRect(target, &client);
+    const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    PostMessageW(target, WM_LBUTTONUP, 0, middle);
+    handleMessages(window);
+}
+
+// A key pressed and let go where the focus is.
+void pressKey(Win32Window& window, WPARAM key) {
+    HWND focused = GetFocus();
+    PostMessageW(focused, WM_KEYDOWN, key, 1);
+    PostMessageW(focused, WM_KEYUP, key, 0xC0000001);
+    handleMessages(window);
+}
+
+// Presses Tab until the control has the focus.
+void tabTo(Win32Window& window, Control control) {
+    for (int presses = 0; presses <= controlCount && GetFocus() != window.handle(control);
+         ++presses) {
+        pressKey(window, VK_TAB);
+    }
+    ASSERT_EQ(GetFocus(), window.handle(control)) << "Tab does not reach " << nameOf(control);
+}
+
+std::wstring textOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// Answers the next shown window of a class on this thread, say a message box, with a message,
+// from a thread of its own, and keeps the window's title and its longest text.
+class ModalAnswer {
+public:
+    ModalAnswer(std::wstring className, UINT message, WPARAM wParam)
+        : className_(std::move(className)),
+          message_(message),
+          wParam_(wParam),
+          thread_([this, owner = GetCurrentThreadId()] { answer(owner); }) {}
+    ~ModalAnswer() {
+        if (thread_.joinable()) thread_.join();
+    }
+    std::string title() {
+        thread_.join();
+        return utf8OfWide(title_);
+    }
+    std::string text() const { return utf8OfWide(text_); }
+
+private:
+    void answer(DWORD owner) {
+        for (int tries = 0; tries < 400 && window_ == nullptr; ++tries) {
+            EnumThreadWindows(owner, findWindow, reinterpret_cast<LPARAM>(this));
+            if (window_ == nullptr) Sleep(25);
+        }
+        if (window_ == nullptr) return;
+        title_ = textOf(window_);
+        EnumChildWindows(window_, keepLongestText, reinterpret_cast<LPARAM>(&text_));
+        PostMessageW(window_, message_, wParam_, 0);
+    }
+    static BOOL CALLBACK findWindow(HWND window, LPARAM answer) {
+        auto& self = *reinterpret_cast<ModalAnswer*>(answer);
+        wchar_t name[64]{};
+        GetClassNameW(window, name, 64);
+        if (name != self.className_ || !IsWindowVisible(window)) return TRUE;
+        self.window_ = window;
+        return FALSE;
+    }
+    static BOOL CALLBACK keepLongestText(HWND child, LPARAM longest) {
+        const std::wstring text = textOf(child);
+        auto& kept = *reinterpret_cast<std::wstring*>(longest);
+        if (text.size() > kept.size()) kept = text;
+        return TRUE;
+    }
+
+    const std::wstring className_;
+    const UINT message_;
+    const WPARAM wParam_;
+    HWND window_ = nullptr;
+    std::wstring title_, text_;
+    std::thread thread_;
+};
+
+// What a screen reader gets through MSAA for a control.
+struct Heard {
+    std::string name, description, defaultAction;
+    long role = 0;
+};
+
+class AccessibleControl {
+public:
+    explicit AccessibleControl(HWND window) {
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&accessible_));
+    }
+    ~AccessibleControl() {
+        if (accessible_ != nullptr) accessible_->Release();
+    }
+    bool found() const { return accessible_ != nullptr; }
+    Heard heard() const {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        Heard heard;
+        heard.name = text(&IAccessible::get_accName);
+        heard.description = text(&IAccessible::get_accDescription);
+        heard.defaultAction = text(&IAccessible::get_accDefaultAction);
+        VARIANT role{};
+        if (SUCCEEDED(accessible_->get_accRole(self, &role)) && role.vt == VT_I4) {
+            heard.role = role.lVal;
+        }
+        return heard;
+    }
+    bool press() const {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        return SUCCEEDED(accessible_->accDoDefaultAction(self));
+    }
+
+private:
+    std::string text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) const {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        if (FAILED((accessible_->*get)(self, &text)) || text == nullptr) return {};
+        const std::string utf8 = utf8OfWide(std::wstring_view(text, SysStringLen(text)));
+        SysFreeString(text);
+        return utf8;
+    }
+
+    IAccessible* accessible_ = nullptr;
+};
+
+class Win32WindowTest : public testing::Test {
+protected:
+    void SetUp() override { CoInitialize(nullptr); }
+    void TearDown() override { CoUninitialize(); }
+
+    void at(int minute, int second) { clock.time = {2026, 3, 5, 9, minute, second}; }
+
+    TempFolder folder;
+    FixedClock clock;
+    ScriptedRandom random;
+};
+
+// The dots per inch the script set for this run.
+void expectTheScreensDotsPerInch(const Win32Window& window) {
+    const char* expected = std::getenv("STEINFALL_DOTS_PER_INCH");
+    ASSERT_NE(expected, nullptr) << "run through win32_window_test.sh";
+    ASSERT_EQ(window.dotsPerInch(), std::atoi(expected));
+}
+
+// The inner area and the board measured in twips, at the window's dots per inch.
+void expectPlacesInTwips(const Win32Window& window) {
+    const int dotsPerInch = window.dotsPerInch();
+    RECT inner{};
+    GetClientRect(window.handle(Control::Form1), &inner);
+    EXPECT_EQ(inner.right, pixelsAt(innerWidthTwips, dotsPerInch));
+    EXPECT_EQ(inner.bottom, pixelsAt(innerHeightTwips, dotsPerInch));
+    RECT board{};
+    GetWindowRect(window.handle(Control::Bild1), &board);
+    MapWindowPoints(nullptr, window.handle(Control::Form1), reinterpret_cast<POINT*>(&board), 2);
+    // Where start-up puts it.
+    EXPECT_EQ(board.left, pixelsAt(100, dotsPerInch));
+    EXPECT_EQ(board.top, pixelsAt(100, dotsPerInch));
+    EXPECT_EQ(board.right, pixelsAt(100 + 5250, dotsPerInch));
+    EXPECT_EQ(board.bottom, pixelsAt(100 + 4650, dotsPerInch));
+}
+
+// The recorded session of the game's own tests, with clicks, digit keys, Tab with Space and
+// Enter, and a refused close request.
+TEST_F(Win32WindowTest, ASessionWritesTheSameFilesAsThroughAnyOtherWindow) {
+    const auto position = [](std::initializer_list<std::pair<int, char>> pieces) {
+        std::string text(42, 'o');
+        for (const auto& [cell, piece] : pieces) text[static_cast<std::size_t>(cell)] = piece;
+        return text;
+    };
+    const auto dataLine = [](char first, const std::string& cells, double value) {
+        return memoryLine(first, cells, value) + "\r\n";
+    };
+    const std::string trial0 = position({{0, 'C'}, {1, 'M'}, {2, 'M'}, {5, 'C'}});
+    const std::string trial4 = position({{1, 'M'}, {2, 'M'}, {4, 'C'}, {5, 'C'}});
+    const std::string trial6 = position({{1, 'M'}, {2, 'M'}, {5, 'C'}, {6, 'C'}});
+    folder.write("Datensammlung.txt",
+                 "Datensammlung.txt\r\nvon Hand\r\nangelegt\r\n" + dataLine('-', trial0, 2) +
+                     dataLine('M', position({{20, 'M'}}), -1) + dataLine('-', trial6, 5) +
+                     dataLine('C', swapSides(trial4), 30));
+    random.numbers = {ScriptedRandom::humanBegins,  ScriptedRandom::forColumn(5),
+                      ScriptedRandom::forColumn(3), ScriptedRandom::computerBegins,
+                      ScriptedRandom::forColumn(4), ScriptedRandom::humanBegins};
+    {
+        Win32Window window;
+        Form1 game(window, clock, random, folder.path());
+        game.startUp();
+        window.show();
+        handleMessages(window);
+        ASSERT_NO_FATAL_FAILURE(expectTheScreensDotsPerInch(window));
+        expectPlacesInTwips(window);
+        EXPECT_EQ(utf8OfWide(textOf(window.handle(Control::Form1))), "STEINFALL - V2.6");
+
+        at(10, 0);
+        pressKey(window, '1');
+        click(window, Control::Check2);  // rolled
+        at(10, 30);
+        ASSERT_NO_FATAL_FAILURE(tabTo(window, Control::Label1));
+        pressKey(window, VK_RETURN);
+        EXPECT_EQ(GetFocus(), window.handle(Control::Bild1)) << "the pressed label was disabled";
+        at(11, 0);
+        click(window, Control::Command4);
+        click(window, Control::Check2);  // computed
+        at(11, 30);
+        click(window, Control::Label1);
+        at(12, 0);
+        ASSERT_NO_FATAL_FAILURE(tabTo(window, Control::Label7));
+        pressKey(window, VK_SPACE);  // good move
+        at(12, 30);
+        pressKey(window, VK_NUMPAD2);
+        at(13, 0);
+        click(window, Control::Command8);  // a second person moves for the computer
+        at(13, 30);
+        ASSERT_NO_FATAL_FAILURE(tabTo(window, Control::Command6));
+        pressKey(window, VK_SPACE);
+
+        ModalAnswer hint(L"#32770", WM_COMMAND, IDOK);
+        PostMessageW(window.handle(Control::Form1), WM_CLOSE, 0, 0);
+        handleMessages(window);
+        EXPECT_EQ(hint.title(), messageTitle);
+        EXPECT_EQ(hint.text(), closingHint);
+        EXPECT_FALSE(window.ended());
+
+        at(14, 0);
+        click(window, Control::Label3);  // human wins
+        at(14, 30);
+        click(window, Control::Command9);
+        at(15, 0);
+        click(window, Control::Label4);  // draw
+        click(window, Control::Check3);  // templates off
+        // The player drags the window partly off the screen.
+        const int dotsPerInch = window.dotsPerInch();
+        SetWindowPos(window.handle(Control::Form1), nullptr, pixelsAt(-1440, dotsPerInch),
+                     pixelsAt(2400, dotsPerInch), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        at(15, 30);
+        click(window, Control::Command1);
+        EXPECT_TRUE(window.ended());
+    }
+    for (const char* name :
+         {"Quarlik.log", "Quarlik.cfg", "Datensammlung.txt", "LetztesSpiel.log"}) {
+        expectSameFile(folder, "session", name);
+    }
+
+    clock.time = {2026, 12, 24, 18, 0, 0};
+    Win32Window window;
+    Form1 game(window, clock, random, folder.path());
+    game.startUp();
+    EXPECT_EQ(window.checkState(Control::Check3), 0);
+    for (const char* name : {"Quarlik.log", "LetztesSpiel.log", "Datensammlung.txt"}) {
+        expectSameFile(folder, "second_start", name);
+    }
+}
+
+bool isPressable(Control control) {
+    const ControlKind kind = kindOf(control);
+    return kind == ControlKind::PushButton || kind == ControlKind::CheckBox ||
+           isPressableLabel(control);
+}
+
+TEST_F(Win32WindowTest, AScreenReaderFindsEveryClickableControlByItsOwnNameAndPressesIt) {
+    random.numbers = {ScriptedRandom::humanBegins};
+    Win32Window window;
+    Form1 game(window, clock, random, folder.path());
+    game.startUp();
+    window.show();
+    handleMessages(window);
+
+    for (int number = static_cast<int>(Control::Bild1); number < controlCount; ++number) {
+        const auto control = static_cast<Control>(number);
+        SCOPED_TRACE(nameOf(control));
+        const AccessibleControl accessible(window.handle(control));
+        ASSERT_TRUE(accessible.found());
+        const Heard heard = accessible.heard();
+        if (!accessibleNameOf(control).empty()) EXPECT_EQ(heard.name, accessibleNameOf(control));
+        if (!isPressable(control)) continue;
+        EXPECT_FALSE(heard.defaultAction.empty());
+        EXPECT_EQ(heard.role, kindOf(control) == ControlKind::CheckBox ? ROLE_SYSTEM_CHECKBUTTON
+                                                                       : ROLE_SYSTEM_PUSHBUTTON);
+    }
+    const AccessibleControl turn(window.handle(Control::Label1));
+    EXPECT_EQ(turn.heard().description, "Am Zug: Spieler");
+    const AccessibleControl secondPlayer(window.handle(Control::Check1));
+    EXPECT_EQ(secondPlayer.heard().description, "aktiv");
+
+    // Pressed by the screen reader, a column button drops a piece, and the board tells it.
+    const AccessibleControl column(window.handle(Control::Command5));
+    EXPECT_TRUE(column.press());
+    EXPECT_EQ(game.state().Runde, 1);
+    const AccessibleControl board(window.handle(Control::Bild1));
+    const Heard boardHeard = board.heard();
+    EXPECT_EQ(boardHeard.role, ROLE_SYSTEM_GRAPHIC);
+    EXPECT_EQ(boardHeard.description, describeBoard(game.state().Feld));
+    EXPECT_NE(boardHeard.description.find("Spieler"), std::string::npos);
+
+    // A switch pressed by the screen reader changes as by a click.
+    EXPECT_TRUE(secondPlayer.press());
+    EXPECT_EQ(window.checkState(Control::Check1), 0);
+    EXPECT_EQ(secondPlayer.heard().description, "nicht aktiv");
+}
+
+}  // namespace
+}  // namespace steinfall
+
+namespace steinfall {
+namespace {
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> filesIn(const TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : folder.names()) files[name] = folder.read(name);
+    return files;
+}
+
+TEST_F(Win32WindowTest, F1ShowsTheHelpAsStartUpWroteItUntilEscapeAndChangesNothing) {
+    random.numbers = {ScriptedRandom::humanBegins};
+    Win32Window window;
+    Form1 game(window, clock, random, folder.path());
+    game.startUp();
+    window.show();
+    handleMessages(window);
+    const auto files = filesIn(folder);
+
+    ModalAnswer help(L"SteinfallHelp", WM_KEYDOWN, VK_ESCAPE);
+    pressKey(window, VK_F1);
+    EXPECT_EQ(help.title(), helpTitle);
+    EXPECT_EQ(help.text(), windows1252ToUtf8(files.at("Anleitung.txt") + "\r\n" +
+                                             files.at("Liesmich.txt")));
+    EXPECT_TRUE(IsWindowEnabled(window.handle(Control::Form1)));
+    EXPECT_EQ(filesIn(folder), files);
+}
+
+}  // namespace
+}  // namespace steinfall
