@@ -16,7 +16,7 @@ cd "$(dirname "$0")"
 play_packages=(g++ cmake ninja-build qt6-base-dev)
 test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev desktop-file-utils appstream
     libxml2-utils clang libclang-rt-14-dev gnuplot-nox ccache g++-mingw-w64-x86-64-posix wine wine64
-    nsis zip)
+    xvfb nsis zip)
 package_packages=("${play_packages[@]}" dpkg-dev file lintian)
 # The host compiler builds the tool that draws the icon file; wine runs what the build runs.
 windows_packages=(g++ cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 nsis zip)
@@ -83,7 +83,7 @@ use_ccache() {
 
 # The game cross-built for Windows, with every test that does not need POSIX, run under wine in a
 # prefix of its own in build-windows/. One wineserver serves the whole run and is stopped at its
-# end; no display is needed.
+# end; no display is needed, but for the window's tests, which start an X display of their own.
 build_for_windows() {
     cmake -S . -B build-windows -G Ninja -DBUILD_TESTING=ON --toolchain cmake/windows-x86_64.cmake &&
         cmake --build build-windows

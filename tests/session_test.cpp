@@ -13,6 +13,7 @@
 #include "ExpectedFiles.h"
 #include "FaultyFileSystem.h"
 #include "FolderWatch.h"
+#include "RecordedSession.h"
 #include "files/MemoryLine.h"
 #include "platform/FolderLock.h"
 
@@ -24,16 +25,6 @@ const std::vector<std::string> startUpFiles = {
     "Anleitung.txt", "LetztesSpiel.log", "Testbilder.txt",    "Neuerungen.txt",
 };
 
-// A position from its pieces.
-std::string position(std::initializer_list<std::pair<int, char>> pieces) {
-    std::string text(42, 'o');
-    for (const auto& [cell, piece] : pieces) text[cell] = piece;
-    return text;
-}
-
-std::string dataLine(char first, const std::string& position, double value) {
-    return memoryLine(first, position, value) + "\r\n";
-}
 
 TEST_F(SessionTest, FirstStartInAnEmptyFolderWritesEveryFileInOrder) {
     FolderWatch watch(folder.path());
@@ -67,17 +58,9 @@ TEST_F(SessionTest, AWholeSessionKeepsItsRecordsAndLearns) {
     const auto at = [this](int minute, int second) {
         clock.time = {2026, 3, 5, 9, minute, second};
     };
-    // The board before the computed move: human pieces in cells 1 and 2, the computer's in 5.
-    const std::string trial0 = position({{0, 'C'}, {1, 'M'}, {2, 'M'}, {5, 'C'}});
-    const std::string trial4 = position({{1, 'M'}, {2, 'M'}, {4, 'C'}, {5, 'C'}});
-    const std::string trial6 = position({{1, 'M'}, {2, 'M'}, {5, 'C'}, {6, 'C'}});
-    folder.write("Datensammlung.txt",
-                 "Datensammlung.txt\r\nvon Hand\r\nangelegt\r\n" + dataLine('-', trial0, 2) +
-                     dataLine('M', position({{20, 'M'}}), -1) + dataLine('-', trial6, 5) +
-                     dataLine('C', swapSides(trial4), 30));
-    random.numbers = {ScriptedRandom::humanBegins,  ScriptedRandom::forColumn(5),
-                      ScriptedRandom::forColumn(3), ScriptedRandom::computerBegins,
-                      ScriptedRandom::forColumn(4), ScriptedRandom::humanBegins};
+    const RecordedSession recorded;
+    folder.write("Datensammlung.txt", recorded.memory());
+    random.numbers = recorded.randomNumbers;
     Session& run = start();
     EXPECT_EQ(run.state().MiniWert, -1);
 
@@ -93,7 +76,7 @@ TEST_F(SessionTest, AWholeSessionKeepsItsRecordsAndLearns) {
     run.click(Control::Label1);
     EXPECT_EQ(run.state().Wertung, (std::array<double, 7>{22, 0, 0, 20, -30, 0, 5}));
     EXPECT_EQ(run.state().MiniWert, -30);
-    EXPECT_EQ(run.state().Stellung[3], trial0);
+    EXPECT_EQ(run.state().Stellung[3], recorded.trial0);
     at(12, 0);
     run.click(Control::Label7);  // good move
     at(12, 30);

@@ -11,12 +11,11 @@
 
 #include "ExpectedFiles.h"
 #include "FixedClock.h"
+#include "RecordedSession.h"
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
 #include "app/Form1.h"
-#include "board/Board.h"
 #include "board/BoardDescription.h"
-#include "files/MemoryLine.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Layout.h"
 #include "ui/Twips.h"
@@ -175,6 +174,18 @@ private:
     IAccessible* accessible_ = nullptr;
 };
 
+// A game started in the window and shown, as the program starts it.
+struct ShownGame {
+    ShownGame(FixedClock& clock, ScriptedRandom& random, const std::filesystem::path& folder)
+        : game(window, clock, random, folder) {
+        game.startUp();
+        window.show();
+        handleMessages(window);
+    }
+    Win32Window window;
+    Form1 game;
+};
+
 class Win32WindowTest : public testing::Test {
 protected:
     void SetUp() override { CoInitialize(nullptr); }
@@ -214,30 +225,12 @@ void expectPlacesInTwips(const Win32Window& window) {
 // The recorded session of the game's own tests, with clicks, digit keys, Tab with Space and
 // Enter, and a refused close request.
 TEST_F(Win32WindowTest, ASessionWritesTheSameFilesAsThroughAnyOtherWindow) {
-    const auto position = [](std::initializer_list<std::pair<int, char>> pieces) {
-        std::string text(42, 'o');
-        for (const auto& [cell, piece] : pieces) text[static_cast<std::size_t>(cell)] = piece;
-        return text;
-    };
-    const auto dataLine = [](char first, const std::string& cells, double value) {
-        return memoryLine(first, cells, value) + "\r\n";
-    };
-    const std::string trial0 = position({{0, 'C'}, {1, 'M'}, {2, 'M'}, {5, 'C'}});
-    const std::string trial4 = position({{1, 'M'}, {2, 'M'}, {4, 'C'}, {5, 'C'}});
-    const std::string trial6 = position({{1, 'M'}, {2, 'M'}, {5, 'C'}, {6, 'C'}});
-    folder.write("Datensammlung.txt",
-                 "Datensammlung.txt\r\nvon Hand\r\nangelegt\r\n" + dataLine('-', trial0, 2) +
-                     dataLine('M', position({{20, 'M'}}), -1) + dataLine('-', trial6, 5) +
-                     dataLine('C', swapSides(trial4), 30));
-    random.numbers = {ScriptedRandom::humanBegins,  ScriptedRandom::forColumn(5),
-                      ScriptedRandom::forColumn(3), ScriptedRandom::computerBegins,
-                      ScriptedRandom::forColumn(4), ScriptedRandom::humanBegins};
+    const RecordedSession recorded;
+    folder.write("Datensammlung.txt", recorded.memory());
+    random.numbers = recorded.randomNumbers;
     {
-        Win32Window window;
-        Form1 game(window, clock, random, folder.path());
-        game.startUp();
-        window.show();
-        handleMessages(window);
+        ShownGame shown(clock, random, folder.path());
+        Win32Window& window = shown.window;
         ASSERT_NO_FATAL_FAILURE(expectTheScreensDotsPerInch(window));
         expectPlacesInTwips(window);
         EXPECT_EQ(utf8OfWide(textOf(window.handle(Control::Form1))), "STEINFALL - V2.6");
@@ -310,11 +303,9 @@ bool isPressable(Control control) {
 
 TEST_F(Win32WindowTest, AScreenReaderFindsEveryClickableControlByItsOwnNameAndPressesIt) {
     random.numbers = {ScriptedRandom::humanBegins};
-    Win32Window window;
-    Form1 game(window, clock, random, folder.path());
-    game.startUp();
-    window.show();
-    handleMessages(window);
+    ShownGame shown(clock, random, folder.path());
+    const Win32Window& window = shown.window;
+    const Form1& game = shown.game;
 
     for (int number = static_cast<int>(Control::Bild1); number < controlCount; ++number) {
         const auto control = static_cast<Control>(number);
@@ -322,7 +313,9 @@ TEST_F(Win32WindowTest, AScreenReaderFindsEveryClickableControlByItsOwnNameAndPr
         const AccessibleControl accessible(window.handle(control));
         ASSERT_TRUE(accessible.found());
         const Heard heard = accessible.heard();
-        if (!accessibleNameOf(control).empty()) EXPECT_EQ(heard.name, accessibleNameOf(control));
+        if (!accessibleNameOf(control).empty()) {
+            EXPECT_EQ(heard.name, accessibleNameOf(control));
+        }
         if (!isPressable(control)) continue;
         EXPECT_FALSE(heard.defaultAction.empty());
         EXPECT_EQ(heard.role, kindOf(control) == ControlKind::CheckBox ? ROLE_SYSTEM_CHECKBUTTON
@@ -349,12 +342,6 @@ TEST_F(Win32WindowTest, AScreenReaderFindsEveryClickableControlByItsOwnNameAndPr
     EXPECT_EQ(secondPlayer.heard().description, "nicht aktiv");
 }
 
-}  // namespace
-}  // namespace steinfall
-
-namespace steinfall {
-namespace {
-
 // Every file of a folder with its bytes.
 std::map<std::string, std::string> filesIn(const TempFolder& folder) {
     std::map<std::string, std::string> files;
@@ -364,11 +351,8 @@ std::map<std::string, std::string> filesIn(const TempFolder& folder) {
 
 TEST_F(Win32WindowTest, F1ShowsTheHelpAsStartUpWroteItUntilEscapeAndChangesNothing) {
     random.numbers = {ScriptedRandom::humanBegins};
-    Win32Window window;
-    Form1 game(window, clock, random, folder.path());
-    game.startUp();
-    window.show();
-    handleMessages(window);
+    ShownGame shown(clock, random, folder.path());
+    Win32Window& window = shown.window;
     const auto files = filesIn(folder);
 
     ModalAnswer help(L"SteinfallHelp", WM_KEYDOWN, VK_ESCAPE);

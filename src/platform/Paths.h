@@ -17,4 +17,12 @@ inline std::string utf8Of(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+// The folder the game was started in. One that has since been removed has no name any more;
+// start-up then finds it unusable and says so.
+inline std::filesystem::path startFolder() {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::filesystem::path(".") : folder;
+}
+
 }  // namespace steinfall

@@ -8,6 +8,7 @@ namespace steinfall {
 inline constexpr int twipsPerInch = 1440;
 // Logical pixels are 15 twips each (96 per inch).
 inline constexpr int twipsPerPixel = 15;
+inline constexpr int logicalDotsPerInch = twipsPerInch / twipsPerPixel;
 
 inline int pixelsAt(double twips, int dotsPerInch) {
     return static_cast<int>(std::lround(twips * dotsPerInch / twipsPerInch));

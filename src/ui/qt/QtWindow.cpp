@@ -121,8 +121,6 @@ void QtWindow::createControls() {
         QWidget* widget = createControl(layout.control);
         widget->setObjectName(qtNameOf(layout.control));
         widgets_[indexOf(layout.control)] = widget;
-        placements_[indexOf(layout.control)] = {layout.left, layout.top, layout.width,
-                                                layout.height};
         place(layout.control);
         widget->setAccessibleName(qtTextOf(accessibleNameOf(layout.control)));
         setCaption(layout.control, std::string(layout.caption));
@@ -284,19 +282,15 @@ void QtWindow::setHeight(Control control, int twips) {
 }
 
 void QtWindow::changePlacement(Control control, int Placement::*measure, int twips) {
-    placements_[indexOf(control)].*measure = twips;
+    placements_.set(control, measure, twips);
     place(control);
 }
 
-// Edges are rounded to whole pixels, not sizes, so controls laid side by side in twips stay so.
 // The window keeps its fixed size; its place on the screen is set through setPosition.
 void QtWindow::place(Control control) {
     if (control == Control::Form1) return;
-    const Placement& twips = placements_[indexOf(control)];
-    const int left = pixelsOf(twips.left);
-    const int top = pixelsOf(twips.top);
-    widget(control).setGeometry(left, top, pixelsOf(twips.left + twips.width) - left,
-                                pixelsOf(twips.top + twips.height) - top);
+    const PixelBox box = placements_.pixelsAt(control, logicalDotsPerInch);
+    widget(control).setGeometry(box.left, box.top, box.width, box.height);
 }
 
 ScreenPosition QtWindow::position() const {

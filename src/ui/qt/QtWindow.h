@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "ui/Placements.h"
 #include "ui/Window.h"
 
 class QMessageBox;
@@ -52,10 +53,6 @@ public:
     void endProgram() override;
 
 private:
-    struct Placement {
-        int left = 0, top = 0, width = 0, height = 0;
-    };
-
     void createControls();
     QWidget* createControl(Control control);
     void setTabOrder();
@@ -72,7 +69,7 @@ private:
 
     std::unique_ptr<FormWidget> form_;
     std::array<QWidget*, controlCount> widgets_{};
-    std::array<Placement, controlCount> placements_{};
+    Placements placements_;
     WindowEvents* events_ = nullptr;
     bool ended_ = false;
     bool placeRestored_ = false;

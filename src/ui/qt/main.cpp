@@ -19,14 +19,6 @@
 #include "ui/qt/QtWindow.h"
 
 namespace {
-// The folder the game was started in. One that has since been removed has no name any more;
-// start-up then finds it unusable and says so.
-std::filesystem::path workingFolder() {
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::current_path(error);
-    return error ? std::filesystem::path(".") : folder;
-}
-
 // $XDG_DATA_HOME/steinfall, or ~/.local/share/steinfall. A folder that cannot be created is
 // left to start-up, which finds it unusable and says so.
 std::filesystem::path desktopFolder() {
@@ -64,7 +56,7 @@ int main(int argc, char* argv[]) {
     const steinfall::SystemClock clock;
     steinfall::MersenneRandom random;
     steinfall::Form1 game(window, clock, random,
-                          command.desktop ? desktopFolder() : workingFolder());
+                          command.desktop ? desktopFolder() : steinfall::startFolder());
 
     game.startUp();
     // Start-up ends the program at once when it cannot work in its folder.

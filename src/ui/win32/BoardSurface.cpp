@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/Twips.h"
+#include "ui/win32/WindowClass.h"
 
 namespace steinfall {
 
@@ -23,19 +24,6 @@ Gdiplus::Color gdiplusColourOf(Colour colour) {
                           static_cast<BYTE>(rgb.blue));
 }
 
-void registerClassOnce() {
-    static const ATOM atom = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = className;
-        return RegisterClassExW(&windowClass);
-    }();
-    (void)atom;
-}
-
 void fill(HDC dc, const RECT& rect, Colour colour) {
     HBRUSH brush = CreateSolidBrush(colorRefOf(colour));
     FillRect(dc, &rect, brush);
@@ -49,7 +37,7 @@ COLORREF colorRefOf(Colour colour) {
 }
 
 BoardSurface::BoardSurface(HWND parent, int id) {
-    registerClassOnce();
+    registerWindowClass(className, DefWindowProcW);
     window_ = CreateWindowExW(0, className, L"", WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 0,
                               0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleW(nullptr), nullptr);

@@ -2,6 +2,7 @@
 
 #include "ui/WindowTexts.h"
 #include "ui/win32/Wide.h"
+#include "ui/win32/WindowClass.h"
 
 namespace steinfall {
 
@@ -59,20 +60,6 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void registerClassOnce() {
-    static const ATOM atom = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        windowClass.lpszClassName = className;
-        return RegisterClassExW(&windowClass);
-    }();
-    (void)atom;
-}
-
 HWND child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD style, int id) {
     HWND control = CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
                                    0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -83,7 +70,7 @@ HWND child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD sty
 }  // namespace
 
 void showHelpWindow(HWND owner, const std::wstring& text, int dotsPerInch) {
-    registerClassOnce();
+    registerWindowClass(className, procedure, GetSysColorBrush(COLOR_BTNFACE));
     HelpState state{dotsPerInch, nullptr, nullptr, nullptr};
     HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, className, wideOf(helpTitle).c_str(),
                                   WS_OVERLAPPEDWINDOW & ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX),

@@ -20,6 +20,7 @@
 #include "ui/win32/GameIcon.h"
 #include "ui/win32/HelpWindow.h"
 #include "ui/win32/Wide.h"
+#include "ui/win32/WindowClass.h"
 
 namespace steinfall {
 
@@ -104,18 +105,6 @@ void becomeAwareOfDotsPerInch() {
     }
 }
 
-void registerFormClassOnce(WNDPROC procedure) {
-    static const ATOM atom = [procedure] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = formClass;
-        return RegisterClassExW(&windowClass);
-    }();
-    (void)atom;
-}
 }  // namespace
 
 Win32Window::Win32Window() {
@@ -140,7 +129,7 @@ Win32Window::~Win32Window() {
 }
 
 void Win32Window::createForm() {
-    registerFormClassOnce(formProcedure);
+    registerWindowClass(formClass, formProcedure);
     form_ = CreateWindowExW(0, formClass, L"", formStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                             nullptr, nullptr, GetModuleHandleW(nullptr), this);
     windows_[indexOf(Control::Form1)] = form_;
@@ -157,7 +146,6 @@ void Win32Window::createControls() {
         windows_[indexOf(control)] = window;
         SetWindowSubclass(window, controlProcedure, static_cast<UINT_PTR>(control),
                           reinterpret_cast<DWORD_PTR>(this));
-        placements_[indexOf(control)] = {layout.left, layout.top, layout.width, layout.height};
         looks_[indexOf(control)].leftAligned = layout.alignment == Alignment::Left;
         setCaption(control, std::string(layout.caption));
         ShowWindow(window, layout.shown ? SW_SHOWNA : SW_HIDE);
@@ -518,19 +506,15 @@ void Win32Window::setHeight(Control control, int twips) {
 }
 
 void Win32Window::changePlacement(Control control, int Placement::*measure, int twips) {
-    placements_[indexOf(control)].*measure = twips;
+    placements_.set(control, measure, twips);
     place(control);
 }
 
-// Edges are rounded to whole pixels, not sizes, so controls laid side by side in twips stay so.
 // The window keeps its fixed size; its place on the screen is set through setPosition.
 void Win32Window::place(Control control) {
     if (control == Control::Form1) return;
-    const Placement& twips = placements_[indexOf(control)];
-    const int left = pixelsAt(twips.left, dotsPerInch_);
-    const int top = pixelsAt(twips.top, dotsPerInch_);
-    MoveWindow(handle(control), left, top, pixelsAt(twips.left + twips.width, dotsPerInch_) - left,
-               pixelsAt(twips.top + twips.height, dotsPerInch_) - top, TRUE);
+    const PixelBox box = placements_.pixelsAt(control, dotsPerInch_);
+    MoveWindow(handle(control), box.left, box.top, box.width, box.height, TRUE);
 }
 
 ScreenPosition Win32Window::position() const {

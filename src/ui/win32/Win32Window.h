@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/Placements.h"
 #include "ui/Window.h"
 #include "ui/win32/ControlAccessible.h"
 #include <windows.h>
@@ -61,9 +62,6 @@ public:
     void endProgram() override;
 
 private:
-    struct Placement {
-        int left = 0, top = 0, width = 0, height = 0;
-    };
     struct Looks {
         std::string caption;
         std::optional<Colour> back;  // none: the window's own shows through
@@ -104,7 +102,7 @@ private:
 
     HWND form_ = nullptr;
     std::array<HWND, controlCount> windows_{};
-    std::array<Placement, controlCount> placements_{};
+    Placements placements_;
     std::array<Looks, controlCount> looks_{};
     std::unique_ptr<BoardSurface> surface_;
     std::string boardDescription_;

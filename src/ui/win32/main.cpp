@@ -17,20 +17,13 @@
 
 #include "app/Form1.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "ui/CommandLine.h"
 #include "ui/win32/Wide.h"
 #include "ui/win32/Win32Window.h"
 
 namespace {
-// The folder the game was started in. One that has since been removed has no name any more;
-// start-up then finds it unusable and says so.
-std::filesystem::path workingFolder() {
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::current_path(error);
-    return error ? std::filesystem::path(".") : folder;
-}
-
 // %USERPROFILE%\Saved Games\STEINFALL, created when missing. A folder that cannot be created is
 // left to start-up, which finds it unusable and says so.
 std::filesystem::path desktopFolder() {
@@ -89,7 +82,7 @@ int main() {
     }
 
     CoInitialize(nullptr);
-    const std::filesystem::path folder = command.desktop ? desktopFolder() : workingFolder();
+    const std::filesystem::path folder = command.desktop ? desktopFolder() : steinfall::startFolder();
     int exitCode = EXIT_SUCCESS;
     {
         steinfall::Win32Window window;
