@@ -5,6 +5,8 @@
 #   bash steinfall.sh spielen   start the game; its files go to spielordner/ in this checkout
 #   bash steinfall.sh test      run every test
 #   bash steinfall.sh paket     build the Debian package; its path is the last line printed
+#   bash steinfall.sh windows   build the Windows installer and zip; the installer's path is the
+#                               last line printed
 #
 # Each command builds in a folder of its own, so they can follow each other in any order.
 set -euo pipefail
@@ -14,8 +16,10 @@ cd "$(dirname "$0")"
 play_packages=(g++ cmake ninja-build qt6-base-dev)
 test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev desktop-file-utils appstream
     libxml2-utils clang libclang-rt-14-dev gnuplot-nox ccache weston qt6-wayland
-    g++-mingw-w64-x86-64-posix wine wine64 xvfb)
+    g++-mingw-w64-x86-64-posix wine wine64 xvfb nsis zip)
 package_packages=("${play_packages[@]}" dpkg-dev file lintian)
+# The host compiler builds the tool that draws the icon file; wine runs what the build runs.
+windows_packages=(g++ cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 nsis zip)
 
 # Installs the packages that are missing. Only root may: anyone else is told what to run.
 need() {
@@ -149,9 +153,21 @@ package() {
     echo "$deb"
 }
 
+# A release cross-built for Windows in build-windows-paket/, without the tests: the installer and
+# the zip land at the top of that folder.
+windows_release() {
+    need "${windows_packages[@]}"
+    cmake -S . -B build-windows-paket -G Ninja --toolchain cmake/windows-x86_64.cmake \
+        -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release
+    rm -f build-windows-paket/STEINFALL-*
+    cmake --build build-windows-paket
+    realpath build-windows-paket/STEINFALL-*-setup.exe
+}
+
 case "${1:-}" in
     spielen) play ;;
     test) test_everything ;;
     paket) package ;;
-    *) echo "Aufruf: bash steinfall.sh spielen|test|paket" >&2; exit 2 ;;
+    windows) windows_release ;;
+    *) echo "Aufruf: bash steinfall.sh spielen|test|paket|windows" >&2; exit 2 ;;
 esac

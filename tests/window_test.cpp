@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -435,6 +436,25 @@ TEST(GameIcon, IsDrawnAtEverySizeOfTheIconThemeWithAllItsCells) {
         EXPECT_EQ(whiteRuns(icon, {0, corner}, {1, 0}), 7);
         EXPECT_EQ(whiteRuns(icon, {corner, 0}, {0, 1}), 6);
     }
+}
+
+// Windows draws its own icon from the icon file; every picture in it is the window's icon at that
+// size, from the title bar's 16 pixels to the largest view's 256.
+TEST(GameIcon, TheWindowsIconFileHoldsTheSamePictureAtEachOfItsSizes) {
+    QImageReader file(WINDOWS_ICON_FILE);
+    std::vector<int> sizes;
+    do {
+        const QImage picture = file.read();
+        ASSERT_FALSE(picture.isNull()) << file.errorString().toStdString();
+        const int size = picture.width();
+        sizes.push_back(size);
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
+                  gameIcon(size).convertToFormat(QImage::Format_RGB32))
+            << size;
+    } while (file.jumpToNextImage());
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.front(), 16);
+    EXPECT_EQ(sizes.back(), 256);
 }
 
 // The controls that react to a click.
