@@ -804,7 +804,7 @@ int workOnHugeMemory(const std::vector<std::string>& arguments) {
 }
 const bool workingOnHugeMemory = registerChildWork("huge-memory", workOnHugeMemory);
 
-// STEINFALL_LARGE_MEMORY=<lines>,<megabytes> sets the size; the figures on the issue came from
+// STEINFALL_LARGE_MEMORY=<lines>,<megabytes> sets the size; the long run in the README takes
 // 10,000,000 lines and a line of 1024 MB.
 TEST_F(MemoryFileTest, AHugeMemoryIsReadScoredMergedAndRewardedInBoundedMemory) {
     long lines = 1'000'000;
