@@ -92,6 +92,9 @@ build_for_windows() {
 test_on_windows() {
     export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     unset DISPLAY WAYLAND_DISPLAY
+    # Wine names files on the Linux side in the locale's character set: in the C locale of a
+    # bare system a folder named with umlauts cannot be made. UTF-8 holds every name.
+    export LC_ALL=C.UTF-8
     mkdir -p "$WINEPREFIX"
     wineserver --persistent
     # The first start fills the prefix, which takes a while.
