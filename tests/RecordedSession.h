@@ -36,9 +36,8 @@ struct RecordedSession {
                dataLine('C', swapSides(trial4), 30);
     }
     std::deque<double> randomNumbers = {
-        ScriptedRandom::humanBegins,  ScriptedRandom::forColumn(5),
-        ScriptedRandom::forColumn(3), ScriptedRandom::computerBegins,
-        ScriptedRandom::forColumn(4), ScriptedRandom::humanBegins,
+        ScriptedRandom::humanBegins,    ScriptedRandom::forColumn(5), ScriptedRandom::forColumn(3),
+        ScriptedRandom::computerBegins, ScriptedRandom::forColumn(4), ScriptedRandom::humanBegins,
     };
 };
 

@@ -5,9 +5,9 @@
 
 namespace steinfall {
 
-// Links, pipes and exclusively open files for the tests, where the system and its C++ library can make them: MinGW's
-// library makes no links, and Windows keeps no pipes in folders. A test leaves out what cannot
-// be made, and says so.
+// Links, pipes and exclusively open files for the tests, where the system and its C++ library can
+// make them: MinGW's library makes no links, and Windows keeps no pipes in folders. A test leaves
+// out what cannot be made, and says so.
 inline bool makeLink(const std::filesystem::path& target, const std::filesystem::path& at) {
     std::error_code error;
     std::filesystem::create_symlink(target, at, error);

@@ -22,8 +22,8 @@ public:
     TempFolder() {
         std::random_device random;
         do {
-            path_ = std::filesystem::temp_directory_path() /
-                    ("steinfall-" + std::to_string(random()));
+            path_ =
+                std::filesystem::temp_directory_path() / ("steinfall-" + std::to_string(random()));
         } while (!std::filesystem::create_directory(path_));
     }
     // Leaves behind what cannot be removed, such as a file another process still holds open.

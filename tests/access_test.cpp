@@ -65,7 +65,8 @@ TEST_F(AnnouncementTest, EachMomentIsToldOnceItsEventIsHandled) {
 }
 
 TEST_F(AnnouncementTest, AComputerThatCannotMoveAtTheStartLeavesTheTurnToBeTold) {
-    folder.write("Quarlik.cfg", "Quarlik.cfg\r\n-----------\r\n 0 \r\n 0 \r\n 0 \r\n 2 \r\n 0 \r\n");
+    folder.write("Quarlik.cfg",
+                 "Quarlik.cfg\r\n-----------\r\n 0 \r\n 0 \r\n 0 \r\n 2 \r\n 0 \r\n");
     random.numbers = {ScriptedRandom::computerBegins};
     Session& run = start();
     EXPECT_EQ(run.state().Runde, 0) << "the grey move mode chooses no move";
@@ -95,7 +96,8 @@ TEST(Keys, DigitsAndCPressTheirControlsAndNoOtherKeyPressesAnything) {
 
 TEST(Keys, AKeyWithAModifierOrHeldDownPressesNothing) {
     for (const char key : {'0', 'C', ' ', '\r'}) {
-        for (const auto& [plain, repeated] : {std::pair{false, false}, {true, true}, {false, true}}) {
+        for (const auto& [plain, repeated] :
+             {std::pair{false, false}, {true, true}, {false, true}}) {
             const KeyPress press{key, plain, repeated};
             EXPECT_EQ(controlOfKey(press), std::nullopt) << key << plain << repeated;
             EXPECT_FALSE(pressesFocusedControl(press)) << key << plain << repeated;

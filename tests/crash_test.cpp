@@ -424,7 +424,8 @@ TEST_F(CrashTest, RandomKillsDuringRewritesOfALargeMemoryLoseNothing) {
     for (int kill = 0; kill < kills; ++kill) {
         {
             const auto ready = words.path() / ("bereit" + std::to_string(kill));
-            ChildProcess child(childArguments("merge-forever", {utf8Of(temp.path()), utf8Of(ready)}));
+            ChildProcess child(
+                childArguments("merge-forever", {utf8Of(temp.path()), utf8Of(ready)}));
             ASSERT_TRUE(child.started());
             awaitWord(ready);
             std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
@@ -442,7 +443,8 @@ TEST_F(CrashTest, RandomKillsDuringRewritesOfALargeMemoryLoseNothing) {
         ASSERT_GE(foundMoves, moves) << "after kill " << kill;
         // The game's new position was added by the first rewrite and moves with the others.
         const bool whole = found == generated.text(foundMoves) +
-                                        memoryLine('C', positionOf(largeMemoryLines), foundMoves) + "\r\n";
+                                        memoryLine('C', positionOf(largeMemoryLines), foundMoves) +
+                                        "\r\n";
         ASSERT_TRUE(whole) << "after kill " << kill << ", not the memory of " << foundMoves
                            << " rewrites";
         ASSERT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});

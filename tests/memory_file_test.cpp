@@ -480,7 +480,8 @@ TEST_F(MemoryFileTest, AReadOnlyMemoryIsUsedButNotRewritten) {
     std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read);
     const perms mode = std::filesystem::status(file).permissions();
     ASSERT_TRUE(reward('a'));
-    EXPECT_EQ(std::filesystem::status(file).permissions(), mode) << "a rewrite keeps the file's mode";
+    EXPECT_EQ(std::filesystem::status(file).permissions(), mode)
+        << "a rewrite keeps the file's mode";
 }
 
 TEST_F(MemoryFileTest, ALinkIsFollowedAndItsTargetRewritten) {

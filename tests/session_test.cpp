@@ -22,7 +22,6 @@ const std::vector<std::string> startUpFiles = {
     "Anleitung.txt", "LetztesSpiel.log", "Testbilder.txt",    "Neuerungen.txt",
 };
 
-
 TEST_F(SessionTest, FirstStartInAnEmptyFolderWritesEveryFileInOrder) {
     FolderWatch watch(folder.path());
     random.numbers = {ScriptedRandom::humanBegins};

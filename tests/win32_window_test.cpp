@@ -67,7 +67,8 @@ void tabTo(Win32Window& window, Control control) {
 
 std::wstring textOf(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -402,9 +403,9 @@ TEST_F(Win32WindowTest, F1ShowsTheKeysAndTheHelpAsStartUpWroteItUntilEscapeAndCh
     for (std::size_t at = keys.find('\n'); at != std::string::npos; at = keys.find('\n', at + 2)) {
         keys.insert(at, 1, '\r');
     }
-    EXPECT_EQ(help.text(), keys + "\r\n" +
-                               windows1252ToUtf8(files.at("Anleitung.txt") + "\r\n" +
-                                                 files.at("Liesmich.txt")));
+    EXPECT_EQ(help.text(),
+              keys + "\r\n" +
+                  windows1252ToUtf8(files.at("Anleitung.txt") + "\r\n" + files.at("Liesmich.txt")));
     EXPECT_TRUE(IsWindowEnabled(window.handle(Control::Form1)));
     EXPECT_EQ(filesIn(folder), files);
 }

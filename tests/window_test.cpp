@@ -984,8 +984,8 @@ TEST_F(GameThroughTheWindow, AScreenReaderHearsTheTurnEachMoveAndAResultAfterAny
     ASSERT_NO_FATAL_FAILURE(tabTo(window, Control::Label3));
     heard.take();
     QTest::keyClick(screenWindow, Qt::Key_Space);
-    EXPECT_EQ(heard.take(), (Events{"focus Bild1",
-                                    "news Spieler gewinnt. Weiter mit Neustart oder C I A O."}));
+    EXPECT_EQ(heard.take(),
+              (Events{"focus Bild1", "news Spieler gewinnt. Weiter mit Neustart oder C I A O."}));
 
     // The whole board stays for whoever gives it the focus.
     ASSERT_NO_FATAL_FAILURE(tabTo(window, Control::Command9));

@@ -8,7 +8,8 @@ namespace steinfall {
 
 std::string accessibleNameOf(Control control) {
     if (const int column = columnOf(control); column >= 0) return columnName(column);
-    if (const std::optional<Result> result = resultOf(control)) return std::string(resultName(*result));
+    if (const std::optional<Result> result = resultOf(control))
+        return std::string(resultName(*result));
     switch (control) {
         case Control::Bild1:
             return "Spielbrett";

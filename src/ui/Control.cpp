@@ -15,12 +15,15 @@ constexpr std::array<std::string_view, controlCount> names = {
 ControlKind kindOf(Control control) {
     if (control == Control::Form1) return ControlKind::Window;
     if (control == Control::Bild1) return ControlKind::Surface;
-    if (control >= Control::Command1 && control <= Control::Command9) return ControlKind::PushButton;
+    if (control >= Control::Command1 && control <= Control::Command9)
+        return ControlKind::PushButton;
     if (control >= Control::Label1 && control <= Control::Label8) return ControlKind::Label;
     return ControlKind::CheckBox;
 }
 
-std::string_view nameOf(Control control) { return names[static_cast<int>(control)]; }
+std::string_view nameOf(Control control) {
+    return names[static_cast<int>(control)];
+}
 
 int columnOf(Control control) {
     const auto found = std::find(columnButtons.begin(), columnButtons.end(), control);

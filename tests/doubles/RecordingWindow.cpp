@@ -5,7 +5,9 @@
 namespace steinfall {
 
 namespace {
-std::string number(Colour colour) { return std::to_string(static_cast<int>(colour)); }
+std::string number(Colour colour) {
+    return std::to_string(static_cast<int>(colour));
+}
 }  // namespace
 
 RecordingWindow::RecordingWindow(std::optional<ScreenPosition> placedAt) : position_(placedAt) {
@@ -39,7 +41,8 @@ bool RecordingWindow::click(Control control) {
     return true;
 }
 
-void RecordingWindow::record(Control control, std::string_view operation, const std::string& value) {
+void RecordingWindow::record(Control control, std::string_view operation,
+                             const std::string& value) {
     calls_.push_back(std::string(operation) + ' ' + std::string(nameOf(control)) + ' ' + value);
 }
 

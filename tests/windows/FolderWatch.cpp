@@ -13,9 +13,9 @@ struct FolderWatch::System {
     alignas(DWORD) char buffer[64 * 1024];
 
     void ask() {
-        ReadDirectoryChangesW(folder, buffer, sizeof buffer, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME |
-                                                                       FILE_NOTIFY_CHANGE_DIR_NAME,
-                              nullptr, &request, nullptr);
+        ReadDirectoryChangesW(folder, buffer, sizeof buffer, FALSE,
+                              FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME, nullptr,
+                              &request, nullptr);
     }
 };
 
@@ -45,8 +45,8 @@ std::vector<std::string> FolderWatch::appeared() {
             const auto* change = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(at);
             if (change->Action == FILE_ACTION_ADDED ||
                 change->Action == FILE_ACTION_RENAMED_NEW_NAME) {
-                note(utf8Of(std::filesystem::path(std::wstring(
-                    change->FileName, change->FileNameLength / sizeof(wchar_t)))));
+                note(utf8Of(std::filesystem::path(
+                    std::wstring(change->FileName, change->FileNameLength / sizeof(wchar_t)))));
             }
             if (change->NextEntryOffset == 0) break;
             at += change->NextEntryOffset;

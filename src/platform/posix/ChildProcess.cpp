@@ -14,7 +14,8 @@ namespace steinfall {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments) {
     std::vector<char*> argv{const_cast<char*>("/proc/self/exe")};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;
     if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0) {

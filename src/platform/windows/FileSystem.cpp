@@ -100,8 +100,8 @@ FileError errorAt(const std::filesystem::path& path) {
 // A handle for looking at a file, a folder or a link itself: no access to the content, so that no
 // share mode of another program keeps it out.
 HANDLE openToLookAt(const std::filesystem::path& path, Links links, DWORD access = 0) {
-    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS |
-                        (links == Links::Keep ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+    const DWORD flags =
+        FILE_FLAG_BACKUP_SEMANTICS | (links == Links::Keep ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
     return CreateFileW(path.c_str(), access, shareAll, nullptr, OPEN_EXISTING, flags, nullptr);
 }
 
@@ -130,10 +130,10 @@ file_type kindOf(HANDLE handle, DWORD attributes) {
 
 // Windows knows no permission bits: a read-only file reads as one nobody may write.
 perms permissionsOf(DWORD attributes) {
-    const perms everyone = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? perms::all : perms::all &
-                                                                                       ~perms::owner_exec &
-                                                                                       ~perms::group_exec &
-                                                                                       ~perms::others_exec;
+    const perms everyone =
+        (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            ? perms::all
+            : perms::all & ~perms::owner_exec & ~perms::group_exec & ~perms::others_exec;
     if ((attributes & FILE_ATTRIBUTE_READONLY) && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return everyone & ~(perms::owner_write | perms::group_write | perms::others_write);
     }
@@ -143,7 +143,10 @@ perms permissionsOf(DWORD attributes) {
 FileError statusOfHandle(HANDLE handle, FileStatus& status) {
     const DWORD type = GetFileType(handle);
     if (type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE) {
-        status = {type == FILE_TYPE_CHAR ? file_type::character : file_type::fifo, 0, {}, perms::none,
+        status = {type == FILE_TYPE_CHAR ? file_type::character : file_type::fifo,
+                  0,
+                  {},
+                  perms::none,
                   {}};
         return {};
     }
@@ -151,11 +154,11 @@ FileError statusOfHandle(HANDLE handle, FileStatus& status) {
     if (!GetFileInformationByHandle(handle, &information)) return lastError();
     const DWORD attributes = information.dwFileAttributes;
     status.kind = kindOf(handle, attributes);
-    status.size = (static_cast<std::uintmax_t>(information.nFileSizeHigh) << 32) |
-                  information.nFileSizeLow;
-    status.identity = {information.dwVolumeSerialNumber,
-                       (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) |
-                           information.nFileIndexLow};
+    status.size =
+        (static_cast<std::uintmax_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    status.identity = {
+        information.dwVolumeSerialNumber,
+        (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
     status.permissions = permissionsOf(attributes);
     status.owner = {};
     return {};
@@ -254,7 +257,8 @@ FileError FileSystem::sync(FileHandle file) {
 FileError FileSystem::truncate(FileHandle file, std::uintmax_t size) {
     FILE_END_OF_FILE_INFO end{};
     end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
-    return outcomeOf(SetFileInformationByHandle(handleOf(file), FileEndOfFileInfo, &end, sizeof end));
+    return outcomeOf(
+        SetFileInformationByHandle(handleOf(file), FileEndOfFileInfo, &end, sizeof end));
 }
 
 FileError FileSystem::close(FileHandle file) {
@@ -290,9 +294,9 @@ FileError FileSystem::setOwner(FileHandle, FileOwner) {
 // so that nobody may delete it while the game runs. The system lets go of it with the handle.
 FileError FileSystem::lockFolder(const std::filesystem::path& folder, FileHandle& held) {
     const auto lockFile = folder / pathOfUtf8(folderLockFile);
-    const HANDLE handle =
-        CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         // Another game holds the file open, without sharing the right to delete it.
         if (GetLastError() == ERROR_SHARING_VIOLATION) {

@@ -60,8 +60,8 @@ QPoint fittedOnScreen(QPoint wanted, QSize frame) {
     std::vector<ScreenRect> areas;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect area = screen->availableGeometry();
-        areas.push_back({area.left(), area.top(), area.left() + area.width(),
-                         area.top() + area.height()});
+        areas.push_back(
+            {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
     }
     const ScreenPoint fitted =
         fittedPosition({wanted.x(), wanted.y()}, frame.width(), frame.height(), areas);
@@ -109,8 +109,9 @@ QtWindow::QtWindow()
                      [this](Control control) { controlKeyPressed(control); });
     // Queued: the news of the start follows what a screen reader says of the window and of
     // the control that takes the focus on activation.
-    QObject::connect(form_.get(), &FormWidget::activated, form_.get(), [this] { tellNews(); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        form_.get(), &FormWidget::activated, form_.get(), [this] { tellNews(); },
+        Qt::QueuedConnection);
     QObject::connect(form_.get(), &FormWidget::closeRefused, [this] { explainClosing(); });
     QObject::connect(form_.get(), &FormWidget::frameChanged,
                      [this] { keepRestoredPlaceOnScreen(); });
@@ -156,7 +157,7 @@ QWidget* QtWindow::createControl(Control control) {
             return button;
         }
         case ControlKind::Label: {
-                    auto* label = new ClickableLabel(parent, isPressableLabel(control));
+            auto* label = new ClickableLabel(parent, isPressableLabel(control));
             QObject::connect(label, &ClickableLabel::clicked,
                              [this, control] { clicked(control); });
             return label;

@@ -150,8 +150,8 @@ void BoardSurface::drawCircle(int centreX, int centreY, int radius, Colour outli
         const auto disc = [&](const Gdiplus::Color& colour, float discRadius) {
             if (discRadius <= 0) return;
             Gdiplus::SolidBrush brush(colour);
-            graphics.FillEllipse(&brush, centreX - discRadius, centreY - discRadius,
-                                 2 * discRadius, 2 * discRadius);
+            graphics.FillEllipse(&brush, centreX - discRadius, centreY - discRadius, 2 * discRadius,
+                                 2 * discRadius);
         };
         disc(gdiplusColourOf(outline), static_cast<float>(radius) + halfPen);
         disc(gdiplusColourOf(Colour::Black), static_cast<float>(radius) - halfPen);

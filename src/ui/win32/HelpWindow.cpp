@@ -30,7 +30,8 @@ void layOut(HWND window, const HelpState& state) {
     RECT client{};
     GetClientRect(window, &client);
     const int gap = scaled(margin, state);
-    const int buttonWidth = scaled(buttonSize.cx, state), buttonHeight = scaled(buttonSize.cy, state);
+    const int buttonWidth = scaled(buttonSize.cx, state),
+              buttonHeight = scaled(buttonSize.cy, state);
     const int nameHeight = scaled(16, state);
     MoveWindow(state.name, gap, gap, client.right - 2 * gap, nameHeight, TRUE);
     const int textTop = 2 * gap + nameHeight;
@@ -61,8 +62,8 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 HWND child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD style, int id) {
-    HWND control = CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
-                                   0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+    HWND control = CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                                   parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
     SendMessageW(control, WM_SETFONT, SendMessageW(parent, WM_GETFONT, 0, 0), FALSE);
     return control;
@@ -72,19 +73,18 @@ HWND child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD sty
 void showHelpWindow(HWND owner, const std::wstring& text, int dotsPerInch) {
     registerWindowClass(className, procedure, GetSysColorBrush(COLOR_BTNFACE));
     HelpState state{dotsPerInch, nullptr, nullptr, nullptr};
-    HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, className, wideOf(helpTitle).c_str(),
-                                  WS_OVERLAPPEDWINDOW & ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
-                                  CW_USEDEFAULT, CW_USEDEFAULT, scaled(helpSize.cx, state),
-                                  scaled(helpSize.cy, state), owner, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
+    HWND window =
+        CreateWindowExW(WS_EX_DLGMODALFRAME, className, wideOf(helpTitle).c_str(),
+                        WS_OVERLAPPEDWINDOW & ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX), CW_USEDEFAULT,
+                        CW_USEDEFAULT, scaled(helpSize.cx, state), scaled(helpSize.cy, state),
+                        owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(window, WM_SETFONT, SendMessageW(owner, WM_GETFONT, 0, 0), FALSE);
     state.name = child(window, L"STATIC", wideOf(helpTextName), 0, 0);
-    state.text = child(window, L"EDIT", text,
-                       WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_READONLY |
-                           ES_AUTOVSCROLL,
-                       textId);
-    state.close = child(window, L"BUTTON", wideOf(helpCloseCaption),
-                        WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
+    state.text = child(
+        window, L"EDIT", text,
+        WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, textId);
+    state.close =
+        child(window, L"BUTTON", wideOf(helpCloseCaption), WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
     layOut(window, state);
 

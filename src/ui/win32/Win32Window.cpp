@@ -29,7 +29,8 @@ namespace steinfall {
 namespace {
 constexpr wchar_t formClass[] = L"SteinfallForm";
 // A fixed window with a title bar, a close and a minimise button.
-constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD formStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr int firstControlId = 100;
 // Posted on activation, so the news follows what a screen reader says of the window and of the
 // control that takes the focus.
@@ -85,11 +86,13 @@ KeyPress keyPressOf(const MSG& message) {
     const WPARAM key = message.wParam;
     char character = 0;
     // The codes of digits and letters are their ASCII codes, a letter's the capital's.
-    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) character = static_cast<char>(key);
-    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) character = static_cast<char>('0' + (key - VK_NUMPAD0));
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        character = static_cast<char>(key);
+    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)
+        character = static_cast<char>('0' + (key - VK_NUMPAD0));
     if (key == VK_RETURN) character = '\r';
-    const bool plain = GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 &&
-                       GetKeyState(VK_MENU) >= 0;
+    const bool plain =
+        GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
     const bool repeated = (message.lParam & (1 << 30)) != 0;
     return {character, plain, repeated};
 }
@@ -189,9 +192,11 @@ void Win32Window::useDotsPerInch(int dotsPerInch) {
     HFONT previous = font_;
     font_ = dialogFont(dotsPerInch);
     surface_->setDotsPerInch(dotsPerInch);
-    for (HWND window : windows_) SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    for (HWND window : windows_)
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     DeleteObject(previous);
-    RECT frame{0, 0, pixelsAt(innerWidthTwips, dotsPerInch), pixelsAt(innerHeightTwips, dotsPerInch)};
+    RECT frame{0, 0, pixelsAt(innerWidthTwips, dotsPerInch),
+               pixelsAt(innerHeightTwips, dotsPerInch)};
     AdjustWindowRectEx(&frame, formStyle, FALSE, 0);
     SetWindowPos(form_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -247,7 +252,8 @@ bool Win32Window::moveFocus(bool backwards) {
     const int count = static_cast<int>(tabOrder.size());
     const std::optional<Control> focused = controlOf(GetFocus());
     const auto at = focused ? std::ranges::find(tabOrder, *focused) : tabOrder.end();
-    int index = at == tabOrder.end() ? (backwards ? 0 : -1) : static_cast<int>(at - tabOrder.begin());
+    int index =
+        at == tabOrder.end() ? (backwards ? 0 : -1) : static_cast<int>(at - tabOrder.begin());
     for (int step = 0; step < count; ++step) {
         index = (index + (backwards ? count - 1 : 1)) % count;
         HWND candidate = handle(tabOrder[static_cast<std::size_t>(index)]);
@@ -562,8 +568,8 @@ void Win32Window::setPosition(ScreenPosition position) {
     GetWindowRect(form_, &frame);
     const ScreenPoint wanted{pixelsAt(position.left, dotsPerInch_),
                              pixelsAt(position.top, dotsPerInch_)};
-    const ScreenPoint fitted = fittedPosition(wanted, frame.right - frame.left,
-                                              frame.bottom - frame.top, workAreas());
+    const ScreenPoint fitted =
+        fittedPosition(wanted, frame.right - frame.left, frame.bottom - frame.top, workAreas());
     SetWindowPos(form_, nullptr, fitted.x, fitted.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -29,7 +29,8 @@ namespace {
 std::filesystem::path desktopFolder() {
     PWSTR savedGames = nullptr;
     std::filesystem::path folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_SavedGames, KF_FLAG_CREATE, nullptr, &savedGames))) {
+    if (SUCCEEDED(
+            SHGetKnownFolderPath(FOLDERID_SavedGames, KF_FLAG_CREATE, nullptr, &savedGames))) {
         folder = std::filesystem::path(savedGames) / L"STEINFALL";
     }
     CoTaskMemFree(savedGames);
@@ -82,7 +83,8 @@ int main() {
     }
 
     CoInitialize(nullptr);
-    const std::filesystem::path folder = command.desktop ? desktopFolder() : steinfall::startFolder();
+    const std::filesystem::path folder =
+        command.desktop ? desktopFolder() : steinfall::startFolder();
     int exitCode = EXIT_SUCCESS;
     {
         steinfall::Win32Window window;
