@@ -8,7 +8,7 @@ set -uo pipefail
 cd "$1" || exit 2
 
 # Lowest first; a file may include its own layer and those below it.
-layers=(platform files board player memory app ui)
+layers=(platform files board player memory ui app)
 rank() {
     local i
     for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && echo "$i" && return; done
@@ -39,10 +39,6 @@ while IFS= read -r -d '' file; do
             target="${header#*\"}"
             target="${target%%/*}"
             [ "$(rank "$target")" -le "$(rank "$layer")" ] && continue
-            # Form1 lives in app/; its procedures sit in the subsystem folders, and it drives
-            # the window through the window interface.
-            [[ "${file##*/}" == Form1* ]] && continue
-            [[ "$header" == *'"ui/Window.h"'* && "$layer" = app ]] && continue
             fault "$file:$number: includes upward: $header" ;;
         esac
     done < <(grep -n '#include' "$file")

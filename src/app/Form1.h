@@ -66,7 +66,7 @@ public:
 private:
     class HandlerScope;
 
-    // board/
+    // Form1Turns.cpp and Form1NewGame.cpp
     void setzen();
     void dransein();
     void Spielfeldzeichnen();
@@ -75,21 +75,21 @@ private:
     void setTurn(Side side);
     void setColumnButtonsEnabled(bool enabled);
     void placeButton(Control button, int top);
-    // player/
+    // Form1ComputerMove.cpp
     void Computerzug();
     OpenColumns openColumns() const;
     int computeColumn(const OpenColumns& open);
     void readPatterns(MoveScoring& scoring);
-    // memory/
+    // Form1Learning.cpp
     void resultDeclared(Result result);
     void Spielauswertung();
     void goodMoveClicked();
-    // ui/
+    // Form1Switches.cpp
     void switchChanged(Control checkBox);
     bool showSwitchCaption(Control checkBox);
     void loadSettings();
     void saveSettings();
-    // app/
+    // Form1.cpp
     void newGameClicked();
     void exitClicked();
     std::string version() const;

@@ -9,30 +9,31 @@
 namespace steinfall {
 
 // Every element of the one window the game has: the window itself, the board surface and its
-// 20 controls. Controls are named by kind and number, as the game's own texts know them.
+// 20 controls. Controls keep their inherited names, by kind and number, as the game's files and
+// its log know them; what each one is:
 enum class Control {
-    Form1,
-    Bild1,
-    Command1,
-    Command2,
+    Form1,     // the window; its caption is the title
+    Bild1,     // the board's drawing surface
+    Command1,  // "C I A O": ends the game
+    Command2,  // column buttons "0" to "6": Command2 drops into column 0, Command8 into column 6
     Command3,
     Command4,
     Command5,
     Command6,
     Command7,
     Command8,
-    Command9,
-    Label1,
-    Label2,
-    Label3,
-    Label4,
-    Label5,
-    Label6,
-    Label7,
-    Label8,
-    Check1,
-    Check2,
-    Check3,
+    Command9,  // "Neustart": the next game
+    Label1,    // the turn label: "Spieler", or "Computer", which makes the computer's move
+    Label2,    // result: the computer wins
+    Label3,    // result: the player wins
+    Label4,    // result: a draw
+    Label5,    // "2.Spieler", above Check1
+    Label6,    // "Computer: nächsten Zug", above Check2
+    Label7,    // "Guter Zug": rewards the computer's last move
+    Label8,    // "Muster erkennen", above Check3
+    Check1,    // switch: a second person may move for the computer
+    Check2,    // switch: the computer's move is computed ("berechnen") or rolled ("würfeln")
+    Check3,    // switch: the traps of Testbilder.txt ("Muster erkennen")
 };
 
 inline constexpr int controlCount = static_cast<int>(Control::Check3) + 1;
