@@ -43,6 +43,7 @@ bool LineReader::refill() {
             break;
         }
         bytesLeft_ -= got;
+        bytesRead_ += got;
         begin_ = 0;
         end_ = got;
         if (afterCarriageReturn_) passRestOfLineEnd();

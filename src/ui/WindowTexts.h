@@ -8,6 +8,7 @@ inline constexpr const char* helpTitle = "STEINFALL - Hilfe";
 inline constexpr const char* helpCloseCaption = "Schließen";
 // What a screen reader calls the help's text.
 inline constexpr const char* helpTextName = "Anleitung und Liesmich";
+inline constexpr const char* bilanzTitle = "STEINFALL - Bilanz";
 
 // Why the title bar's close button does not end the game.
 inline constexpr const char* closingHint =
