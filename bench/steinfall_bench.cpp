@@ -1,9 +1,10 @@
 // How the cost of the memory file's users grows with the file: a computed move, the merge of a
 // finished game, a good-move reward and start-up's scan, each beside its floor, measured in the
 // same run on the same file: one line-by-line read, or for the rewrites one line-by-line copy
-// forced to disk, as every safe rewrite must be.
+// forced to disk, as every safe rewrite must be. The reading of the player's record from a long
+// log beside its floor is in bilanz_bench.cpp.
 //
-//   build/bench/steinfall-bench [--benchmark_filter=1000000]
+//   build/bench/steinfall-bench [--benchmark_filter=/1000000/]
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -227,22 +228,32 @@ public:
     std::map<std::string, double> seconds;
 };
 
+// Each measured run beside its floor's run of the same size; with --benchmark_repetitions, their
+// means and medians.
 void printRatios(const RatioReporter& reporter) {
-    const std::pair<const char*, const char*> pairs[] = {
+    const std::pair<std::string, std::string> pairs[] = {
         {"computedMove", "readLineByLine"},
         {"scanAtStartUp", "readLineByLine"},
         {"mergeGame", "copyToDisk"},
         {"rewardGoodMove", "copyToDisk"},
+        {"readLogInSlices", "readLogLineByLine"},
     };
     std::printf("\nratio to the floor, same file, same run:\n");
-    for (const long lines : sizes) {
-        for (const auto& [measured, floor] : pairs) {
-            const std::string suffix = "/" + std::to_string(lines) + "/real_time";
-            const auto time = reporter.seconds.find(measured + suffix);
-            const auto base = reporter.seconds.find(floor + suffix);
-            if (time == reporter.seconds.end() || base == reporter.seconds.end()) continue;
-            std::printf("  %-15s / %-15s %8ld lines: %.2f\n", measured, floor, lines,
-                        time->second / base->second);
+    for (const auto& [measured, floor] : pairs) {
+        for (const auto& [name, seconds] : reporter.seconds) {
+            if (!name.starts_with(measured + "/") || name.ends_with("_stddev") ||
+                name.ends_with("_cv")) {
+                continue;
+            }
+            const std::string size = name.substr(measured.size());  // "/1000/real_time_median"
+            const auto base = reporter.seconds.find(floor + size);
+            if (base == reporter.seconds.end()) continue;
+            const std::size_t sizeEnd = size.find('/', 1);
+            std::string aggregate = size.substr(size.find("real_time") + 9);  // "_median"
+            if (!aggregate.empty()) aggregate[0] = ' ';
+            std::printf("  %-15s / %-17s %9s lines%s: %.2f\n", measured.c_str(), floor.c_str(),
+                        size.substr(1, sizeEnd - 1).c_str(), aggregate.c_str(),
+                        seconds / base->second);
         }
     }
     rusage usage{};

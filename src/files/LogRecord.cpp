@@ -41,40 +41,24 @@ bool isDigit(char character) {
     return character >= '0' && character <= '9';
 }
 
-bool isCell(char character) {
-    return character == 'C' || character == 'M' || character == 'o';
-}
-
+// A position, a pattern or the rows of a position are only measured: no record needs their
+// characters, and most lines of a long log are moves and what the computed moves found.
 bool isPosition(std::string_view text) {
-    if (text.size() != MemoryLine::positionLength) return false;
-    for (const char character : text) {
-        if (!isCell(character)) return false;
-    }
-    return true;
-}
-
-// A pattern marks the cells it does not care about with "x".
-bool isPattern(std::string_view text) {
-    if (text.size() != MemoryLine::positionLength) return false;
-    for (const char character : text) {
-        if (!isCell(character) && character != 'x') return false;
-    }
-    return true;
+    return text.size() == MemoryLine::positionLength;
 }
 
 // The six rows of a position, bottom row first, each followed by a blank.
 bool isRowGroups(std::string_view text) {
-    if (text.size() != rowGroupsLength) return false;
-    for (std::size_t at = 0; at < rowGroupsLength; ++at) {
-        if (at % 8 == 7 ? text[at] != ' ' : !isCell(text[at])) return false;
-    }
-    return true;
+    return text.size() == rowGroupsLength && text.back() == ' ';
 }
 
-std::size_t leadingBlanks(std::string_view line) {
-    std::size_t count = 0;
-    while (count < line.size() && line[count] == ' ') ++count;
-    return count;
+// Whether the line begins with exactly `count` blanks.
+template <std::size_t count>
+bool isIndented(std::string_view line) {
+    static constexpr char blanks[] = "                          ";
+    static_assert(count < sizeof blanks);
+    return line.size() > count && line[count] != ' ' &&
+           std::char_traits<char>::compare(line.data(), blanks, count) == 0;
 }
 
 // hh:mm:ss in seconds since midnight; -1 when the text does not begin with a time.
@@ -148,7 +132,7 @@ LogRecord readStart(std::string_view line) {
 // What follows a move's " setzt: " when a person moved for the computer: the intervention's time
 // and text, and the column.
 bool isIntervention(std::string_view text) {
-    if (leadingBlanks(text) != logTexts::timedIndent) return false;
+    if (!isIndented<logTexts::timedIndent>(text)) return false;
     text.remove_prefix(logTexts::timedIndent);
     if (secondsOf(text) < 0) return false;
     text.remove_prefix(timeLength);
@@ -236,8 +220,8 @@ LogRecord readTimed(std::string_view text) {
 // After 23 blanks: what a computed move found for a trial position.
 LogRecord readSearch(std::string_view text) {
     if (text.starts_with(logTexts::patternHit)) {
-        return recordOf(isPattern(text.substr(logTexts::patternHit.size())) ? Kind::Known
-                                                                            : Kind::Unreadable);
+        return recordOf(isPosition(text.substr(logTexts::patternHit.size())) ? Kind::Known
+                                                                             : Kind::Unreadable);
     }
     for (const std::string_view master : {logTexts::ownMaster, logTexts::opponentMaster}) {
         if (text.starts_with(master)) {
@@ -249,12 +233,15 @@ LogRecord readSearch(std::string_view text) {
 }
 
 LogRecord readIndented(std::string_view line) {
-    const std::size_t blanks = leadingBlanks(line);
-    if (blanks == logTexts::timedIndent) return readTimed(line.substr(blanks));
+    if (isIndented<logTexts::timedIndent>(line)) {
+        return readTimed(line.substr(logTexts::timedIndent));
+    }
     // A search record's text begins with " - ", a blank more.
-    if (blanks == logTexts::searchIndent + 1)
+    if (isIndented<logTexts::searchIndent + 1>(line)) {
         return readSearch(line.substr(logTexts::searchIndent));
-    if (blanks == logTexts::positionIndent && isPosition(line.substr(blanks))) {
+    }
+    if (isIndented<logTexts::positionIndent>(line) &&
+        isPosition(line.substr(logTexts::positionIndent))) {
         return recordOf(Kind::Known);
     }
     return {};

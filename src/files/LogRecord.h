@@ -7,7 +7,9 @@ namespace steinfall {
 
 // One line of the activity log read back, as far as the player's record needs it: the starts,
 // new games, moves, interventions, results and changes of the move mode. Every other line the
-// game writes is Known; a line it never writes, such as a hand-edited or cut one, is Unreadable.
+// game writes is Known. A line is Unreadable, such as a cut or hand-edited one, when its fixed
+// texts, its length, its time, date or count are not as the game writes them; the characters of
+// a position are not looked at, as no record needs them.
 struct LogRecord {
     enum class Kind { Unreadable, Known, Start, NewGame, Move, Intervention, Result, MoveMode };
 
