@@ -26,8 +26,8 @@
 #include <set>
 #include <utility>
 
-#include "FixedClock.h"
-#include "ScriptedRandom.h"
+#include "doubles/FixedClock.h"
+#include "doubles/ScriptedRandom.h"
 #include "app/Form1.h"
 #include "board/BoardDescription.h"
 #include "board/BoardDrawing.h"
