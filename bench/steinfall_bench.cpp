@@ -16,22 +16,17 @@
 #include <random>
 
 #include "app/Form1.h"
+#include "doubles/FixedClock.h"
 #include "doubles/RecordingWindow.h"
 #include "files/FileNames.h"
 #include "files/FileWriter.h"
 #include "memory/MemoryEdits.h"
-#include "platform/Clock.h"
 #include "platform/Random.h"
 
 namespace steinfall {
 namespace {
 
 constexpr std::array<long, 3> sizes = {10'000, 100'000, 1'000'000};
-
-class BenchClock final : public Clock {
-public:
-    LocalTime now() const override { return {2026, 12, 13, 12, 0, 0}; }
-};
 
 // Notes positions by a 64-bit hash in a fixed table, so that a generated memory holds every
 // position once, as the game's own writers keep it, without holding its lines.
@@ -136,7 +131,7 @@ void copyToDisk(benchmark::State& state) {
 // answers, and a full board makes way for a new game.
 void computedMove(benchmark::State& state) {
     const MemoryFolder& folder = folderWith(state.range(0));
-    BenchClock clock;
+    FixedClock clock;
     MersenneRandom random;
     RecordingWindow window;
     Form1 form(window, clock, random, folder.path());
@@ -175,7 +170,7 @@ std::vector<std::string> gameEntries(const MemoryFolder& folder, int round) {
 void mergeGame(benchmark::State& state) {
     const MemoryFolder& folder = folderWith(state.range(0));
     WorkingFolder working(folder.path());
-    BenchClock clock;
+    FixedClock clock;
     MemoryFile memory(working, clock, headerFor);
     int round = 0;
     for (auto _ : state) {
@@ -190,7 +185,7 @@ void mergeGame(benchmark::State& state) {
 void rewardGoodMove(benchmark::State& state) {
     const MemoryFolder& folder = folderWith(state.range(0));
     WorkingFolder working(folder.path());
-    BenchClock clock;
+    FixedClock clock;
     MemoryFile memory(working, clock, headerFor);
     for (auto _ : state) {
         GoodMoveReward reward(std::string(cellCount - 1, 'o') + "C");
@@ -201,7 +196,7 @@ void rewardGoodMove(benchmark::State& state) {
 void scanAtStartUp(benchmark::State& state) {
     const MemoryFolder& folder = folderWith(state.range(0));
     WorkingFolder working(folder.path());
-    BenchClock clock;
+    FixedClock clock;
     MemoryFile memory(working, clock, headerFor);
     for (auto _ : state) benchmark::DoNotOptimize(memory.setUp());
 }

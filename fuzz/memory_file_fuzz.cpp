@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "FixedClock.h"
+#include "doubles/FixedClock.h"
 #include "FuzzFolder.h"
 #include "MemoryHeader.h"
 #include "SplitLines.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "FixedClock.h"
+#include "doubles/FixedClock.h"
 #include "GeneratedMemory.h"
 #include "TempFolder.h"
 #include "files/WorkingFolder.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "ScriptedRandom.h"
+#include "doubles/ScriptedRandom.h"
 #include "board/Board.h"
 #include "files/MemoryLine.h"
 

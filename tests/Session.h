@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "FixedClock.h"
-#include "ScriptedRandom.h"
+#include "doubles/FixedClock.h"
+#include "doubles/ScriptedRandom.h"
 #include "TempFolder.h"
 #include "app/Form1.h"
 #include "doubles/RecordingWindow.h"

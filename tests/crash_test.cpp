@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "ChildWork.h"
-#include "FaultyFileSystem.h"
+#include "doubles/FaultyFileSystem.h"
 #include "MemoryFolderTest.h"
 #include "SpecialFiles.h"
 #include "platform/FolderLock.h"

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "ChildWork.h"
-#include "FaultyFileSystem.h"
-#include "FixedClock.h"
+#include "doubles/FaultyFileSystem.h"
+#include "doubles/FixedClock.h"
 #include "MemoryHeader.h"
 #include "PeakMemory.h"
 #include "SpecialFiles.h"

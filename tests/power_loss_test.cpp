@@ -8,7 +8,7 @@
 #include <set>
 
 #include "MemoryFolderTest.h"
-#include "PowerLossFileSystem.h"
+#include "doubles/PowerLossFileSystem.h"
 #include "SplitLines.h"
 
 namespace steinfall {

@@ -8,7 +8,7 @@
 
 #include "ChildWork.h"
 #include "ExpectedFiles.h"
-#include "FaultyFileSystem.h"
+#include "doubles/FaultyFileSystem.h"
 #include "FolderWatch.h"
 #include "RecordedSession.h"
 #include "files/MemoryLine.h"

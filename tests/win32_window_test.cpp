@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "ExpectedFiles.h"
-#include "FixedClock.h"
+#include "doubles/FixedClock.h"
 #include "RecordedSession.h"
-#include "ScriptedRandom.h"
+#include "doubles/ScriptedRandom.h"
 #include "TempFolder.h"
 #include "app/Form1.h"
 #include "board/BoardDescription.h"

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "ComputerSetting.h"
-#include "MatchSources.h"
+#include "doubles/FixedClock.h"
+#include "doubles/SeededRandom.h"
 #include "MemoryCheck.h"
 #include "RefereeBoard.h"
 #include "ui/Control.h"
@@ -53,8 +54,8 @@ private:
 
     std::filesystem::path folder_;
     ComputerSetting setting_;
-    MatchClock clock_;
-    MatchRandom random_;
+    FixedClock clock_;
+    SeededRandom random_;
     std::unique_ptr<Program> program_;
     MemoryCheck memoryCheck_;
     std::string memoryAtStart_;

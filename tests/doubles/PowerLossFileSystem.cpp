@@ -1,4 +1,4 @@
-#include "PowerLossFileSystem.h"
+#include "doubles/PowerLossFileSystem.h"
 
 #include <fstream>
 #include <iterator>

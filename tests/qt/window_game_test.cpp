@@ -1,0 +1,339 @@
+// Whole sessions through the Qt window, as a person plays them by mouse and by keyboard, with the
+// files the game writes.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <filesystem>
+#include <fstream>
+
+#include "WindowTesting.h"
+#include "app/Form1.h"
+#include "board/BoardDescription.h"
+#include "board/BoardDrawing.h"
+#include "files/Windows1252.h"
+#include "ui/Keys.h"
+#include "ui/qt/HelpDialog.h"
+
+namespace steinfall {
+namespace {
+
+// The hole or piece of the last move, on the surface.
+Point lastMove(const Form1& game) {
+    const Form1State& state = game.state();
+    return holeCentre(state.Spalte, fillHeight(state.Feld, state.Spalte) - 1);
+}
+
+// A piece is a ring in its side's colour around a black centre.
+void expectPiece(QtWindow& window, Point centre, const QColor& colour) {
+    const QImage surface = grabbed(window.widget(Control::Bild1));
+    EXPECT_EQ(colourAt(surface, {centre.x + holeRadius, centre.y}), colour);
+    EXPECT_EQ(colourAt(surface, {centre.x, centre.y - holeRadius}), colour);
+    EXPECT_EQ(colourAt(surface, centre), black);
+}
+
+void expectTurnLabel(QtWindow& window, const char* caption, const QColor& back,
+                     const QColor& text) {
+    EXPECT_EQ(captionOf(window, Control::Label1), caption);
+    EXPECT_EQ(backgroundOf(window, Control::Label1), back);
+    EXPECT_EQ(textColourOf(window, Control::Label1), text);
+}
+
+void expectSwitch(QtWindow& window, Control checkBox, int state, const char* caption) {
+    EXPECT_EQ(window.checkState(checkBox), state) << nameOf(checkBox);
+    EXPECT_EQ(captionOf(window, checkBox), caption) << nameOf(checkBox);
+}
+
+TEST_F(GameThroughTheWindow, PlaysASessionFromStartUpToTheExitButtonAndStartsAgain) {
+    const Point firstHole = holeCentre(0, 0);
+    const Point humanMove = holeCentre(3, 0);
+    {
+        QtWindow window;
+        Form1 game(window, clock, random, folderPath());
+        game.startUp();
+        ASSERT_FALSE(window.ended());
+        showAndWait(window);
+
+        // The first start: every switch on, the human side on turn, an empty board.
+        EXPECT_EQ(window.widget(Control::Form1).windowTitle(), "STEINFALL - V2.6");
+        EXPECT_EQ(shownControls(window),
+                  "Bild1 Command2 Command3 Command4 Command5 Command6 Command7 Command8 Label1- "
+                  "Label2 Label3 Label4 Label5 Label6 Label8 Check1 Check2 Check3");
+        expectTurnLabel(window, "Spieler", yellow, black);
+        expectSwitch(window, Control::Check1, 1, "aktiv");
+        expectSwitch(window, Control::Check2, 1, "berechnen");
+        EXPECT_EQ(captionOf(window, Control::Label2), "Computer\ngewinnt");
+        EXPECT_EQ(backgroundOf(window, Control::Label2), red);
+        EXPECT_EQ(textColourOf(window, Control::Label2), white);
+        EXPECT_EQ(backgroundOf(window, Control::Label3), yellow);
+        EXPECT_EQ(backgroundOf(window, Control::Label4), grey);
+        EXPECT_EQ(window.widget(Control::Bild1).geometry(), QRect(7, 7, 350, 310));
+        EXPECT_EQ(window.widget(Control::Command8).geometry().left(), 303);
+        const QImage board = grabbed(window.widget(Control::Bild1));
+        EXPECT_EQ(colourAt(board, firstHole), black);
+        EXPECT_EQ(colourAt(board, {firstHole.x + holeRadius, firstHole.y}), black);
+        EXPECT_EQ(colourAt(board, {300, 300}), blue);
+        EXPECT_EQ(colourAt(board, {5150, 300}), white);
+
+        // Without a second player the column buttons wait while the computer is on turn.
+        clickAt(window, Control::Check1);
+        expectSwitch(window, Control::Check1, 0, "nicht aktiv");
+        clickAt(window, Control::Command5);
+        expectPiece(window, humanMove, yellow);
+        expectTurnLabel(window, "Computer", red, white);
+        EXPECT_EQ(shownControls(window),
+                  "Bild1 Command2- Command3- Command4- Command5- Command6- Command7- Command8- "
+                  "Label1 Label2 Label3 Label4 Label5 Label6 Label8 Check1 Check2 Check3");
+
+        // The computer's computed move, and a reward for it.
+        clickAt(window, Control::Label1);
+        expectPiece(window, lastMove(game), red);
+        expectTurnLabel(window, "Spieler", yellow, black);
+        EXPECT_TRUE(window.isShown(Control::Label7));
+        EXPECT_EQ(backgroundOf(window, Control::Label7), red);
+        clickAt(window, Control::Label7);
+        EXPECT_FALSE(window.isShown(Control::Label7));
+
+        // A second player takes over the computer's side: a key for the human, a click for
+        // the computer.
+        clickAt(window, Control::Check1);
+        pressKey(window.widget(Control::Form1), Qt::Key_2);
+        expectPiece(window, lastMove(game), yellow);
+        EXPECT_EQ(game.state().Spalte, 2);
+        clickAt(window, Control::Command8);
+        expectPiece(window, lastMove(game), red);
+        EXPECT_EQ(game.state().Spalte, 6);
+        EXPECT_EQ(game.state().Runde, 4);
+
+        // A result right after the computer's side moved: the exit button covers "Guter Zug".
+        clickAt(window, Control::Label2);
+        EXPECT_EQ(shownControls(window),
+                  "Bild1 Command1 Command2 Command3 Command4 Command5 Command6 Command7 "
+                  "Command8 Command9 Label1- Label5 Label6 Label7 Label8 Check1 Check2 Check3");
+        QWidget& goodMove = window.widget(Control::Label7);
+        EXPECT_EQ(window.widget(Control::Form1).childAt(goodMove.geometry().center()),
+                  &window.widget(Control::Command1));
+
+        // A new game clears the board and hides the buttons until the next result.
+        clickAt(window, Control::Command9);
+        EXPECT_EQ(colourAt(grabbed(window.widget(Control::Bild1)),
+                           {humanMove.x + holeRadius, humanMove.y}),
+                  black);
+        EXPECT_EQ(shownControls(window),
+                  "Bild1 Command2 Command3 Command4 Command5 Command6 Command7 Command8 Label1- "
+                  "Label2 Label3 Label4 Label5 Label6 Label8 Check1 Check2 Check3");
+
+        // The settings the next start finds: a switch off and the window moved.
+        clickAt(window, Control::Check3);
+        window.widget(Control::Form1).move(120, 90);
+        clickAt(window, Control::Label4);
+        clickAt(window, Control::Command1);
+        EXPECT_TRUE(window.ended());
+        EXPECT_FALSE(window.widget(Control::Form1).isVisible());
+    }
+
+    QtWindow window;
+    Form1 game(window, clock, random, folderPath());
+    game.startUp();
+    EXPECT_EQ(window.position().value().left, 1800);
+    EXPECT_EQ(window.position().value().top, 1350);
+    expectSwitch(window, Control::Check1, 1, "aktiv");
+    expectSwitch(window, Control::Check2, 1, "berechnen");
+    expectSwitch(window, Control::Check3, 0, "nicht aktiv");
+}
+
+TEST_F(GameThroughTheWindow, EndsBeforeShowingTheWindowWhenItsFolderIsUnusable) {
+    const std::filesystem::path notAFolder = folderPath() / "Datei";
+    std::ofstream(notAFolder) << "kein Ordner";
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        message = box->text();
+        box->accept();
+    });
+
+    QtWindow window;
+    Form1 game(window, clock, random, notAFolder);
+    game.startUp();
+    EXPECT_TRUE(window.ended());
+    EXPECT_TRUE(message.startsWith("STEINFALL kann in seinem Ordner")) << message.toStdString();
+    EXPECT_FALSE(window.widget(Control::Form1).isVisible());
+}
+
+// One step of a session: the control and the key that presses it. A digit key needs no focus.
+struct Step {
+    Control control;
+    Qt::Key key;
+};
+
+// Start-up, a computed move and its reward, a switch, a result, "Neustart", a move by the digit
+// key, another result and "C I A O". Each game begins with the human side.
+constexpr Step session[] = {
+    {Control::Command5, Qt::Key_Space}, {Control::Label1, Qt::Key_Return},
+    {Control::Label7, Qt::Key_Space},   {Control::Check1, Qt::Key_Space},
+    {Control::Command3, Qt::Key_Enter}, {Control::Label1, Qt::Key_Space},
+    {Control::Label3, Qt::Key_Return},  {Control::Command9, Qt::Key_Space},
+    {Control::Command4, Qt::Key_2},     {Control::Label4, Qt::Key_Enter},
+    {Control::Check3, Qt::Key_Return},  {Control::Command1, Qt::Key_Return},
+};
+
+class SessionThroughTheWindow : public GameThroughTheWindow {
+protected:
+    void playByMouse(const std::filesystem::path& folder) {
+        QtWindow window;
+        Form1 game(window, clock, random, folder);
+        game.startUp();
+        showAndWait(window);
+        for (const Step& step : session) clickAt(window, step.control);
+        EXPECT_TRUE(window.ended());
+    }
+
+    void playByKeyboard(const std::filesystem::path& folder) {
+        QtWindow window;
+        Form1 game(window, clock, random, folder);
+        game.startUp();
+        showAndActivate(window);
+        QWindow* screenWindow = window.widget(Control::Form1).windowHandle();
+        for (const Step& step : session) {
+            SCOPED_TRACE(nameOf(step.control));
+            const bool digit = step.key >= Qt::Key_0 && step.key <= Qt::Key_6;
+            if (!digit) {
+                ASSERT_NO_FATAL_FAILURE(tabTo(window, step.control));
+            }
+            QTest::keyClick(screenWindow, step.key);
+            if (step.control == Control::Label1) expectFocusOnTheDescribedBoard(window, game);
+        }
+        EXPECT_TRUE(window.ended());
+    }
+
+    // After the computer's move the turn label is disabled; the focus goes to the board, whose
+    // description a screen reader then reads.
+    static void expectFocusOnTheDescribedBoard(QtWindow& window, const Form1& game) {
+        QWidget& board = window.widget(Control::Bild1);
+        EXPECT_TRUE(board.hasFocus());
+        EXPECT_EQ(board.accessibleDescription().toStdString(), describeBoard(game.state().Feld));
+        EXPECT_NE(board.accessibleDescription().indexOf("Computer"), -1);
+    }
+};
+
+TEST_F(SessionThroughTheWindow, TheKeyboardAlonePlaysASessionAndWritesWhatClicksWrite) {
+    QTemporaryDir clickedFolder;
+    playByMouse(clickedFolder.path().toStdString());
+    playByKeyboard(folderPath());
+    const auto clicked = filesIn(clickedFolder.path().toStdString());
+    EXPECT_EQ(filesIn(folderPath()), clicked);
+    EXPECT_NE(clicked.at("Quarlik.log").find("Spielende"), std::string::npos);
+}
+
+// A compositor may maximise the window all the same; wayland_test.sh runs this under one. The
+// window returns to its size, the game goes on, and "C I A O" saves the stored place again, also
+// where the window system tells no program where its window is.
+TEST_F(GameThroughTheWindow, AMaximisedWindowReturnsToItsSizeAndTheGameGoesOn) {
+    const std::string settings =
+        "Quarlik.cfg\r\n-----------\r\n 2400 \r\n 1800 \r\n 1 \r\n 1 \r\n 1 \r\n";
+    std::ofstream(folderPath() / "Quarlik.cfg", std::ios::binary) << settings;
+    QtWindow window;
+    Form1 game(window, clock, random, folderPath());
+    game.startUp();
+    showAndWait(window);  // a compositor without a keyboard activates no window
+    QWidget& form = window.widget(Control::Form1);
+    QWindow* screenWindow = form.windowHandle();
+    const QSize size = form.size();
+
+    QTest::keyClick(screenWindow, Qt::Key_3);
+    form.showMaximized();
+    const auto restored = [&] {
+        return form.windowState() == Qt::WindowNoState && form.size() == size;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(restored));
+    QTest::qWait(500);  // for anything else the window system sends
+    EXPECT_TRUE(restored());
+    QTest::keyClick(screenWindow, Qt::Key_4);
+    EXPECT_EQ(game.state().Runde, 2);
+
+    clickAt(window, Control::Label4);
+    clickAt(window, Control::Command1);
+    EXPECT_TRUE(window.ended());
+    EXPECT_EQ(filesIn(folderPath()).at("Quarlik.cfg"), settings);
+}
+
+TEST_F(GameThroughTheWindow, F1ShowsTheHelpAsStartUpWroteItAndChangesNothing) {
+    QtWindow window;
+    Form1 game(window, clock, random, folderPath());
+    game.startUp();
+    showAndActivate(window);
+    const auto files = filesIn(folderPath());
+    const std::string shown = shownControls(window);
+
+    QString text;
+    bool readOnly = false, modal = false, scrolls = false;
+    QTimer::singleShot(0, [&] {
+        auto* help = qobject_cast<HelpDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(help, nullptr);
+        text = help->textView().toPlainText();
+        readOnly = help->textView().isReadOnly();
+        modal = help->isModal();
+        scrolls = help->textView().verticalScrollBar()->maximum() > 0;
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    });
+    QTest::keyClick(window.widget(Control::Form1).windowHandle(), Qt::Key_F1);
+
+    // The keys come first, then the files' text as it stands in them.
+    const QString keys = QString::fromStdString(std::string(keysHelp()));
+    EXPECT_TRUE(keys.contains("\n0 bis 6: ") && keys.contains("\nC: ")) << keys.toStdString();
+    ASSERT_TRUE(text.startsWith(keys + '\n'));
+    const std::string written = files.at("Anleitung.txt") + "\r\n" + files.at("Liesmich.txt");
+    EXPECT_EQ(text.mid(keys.size() + 1),
+              QString::fromStdString(windows1252ToUtf8(written)).replace("\r\n", "\n"));
+    EXPECT_TRUE(text.contains("Viel Spaß beim Spielen"));
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(scrolls);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(filesIn(folderPath()), files);
+    EXPECT_EQ(shownControls(window), shown);
+}
+
+// The message boxes on the screen.
+std::vector<QMessageBox*> shownMessageBoxes() {
+    std::vector<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box != nullptr && box->isVisible()) boxes.push_back(box);
+    }
+    return boxes;
+}
+
+TEST_F(GameThroughTheWindow, ACloseRequestKeepsTheGameAndItsFilesAndExplainsHowItEndsOnce) {
+    QtWindow window;
+    Form1 game(window, clock, random, folderPath());
+    game.startUp();
+    showAndWait(window);
+    clickAt(window, Control::Command5);
+    const auto files = filesIn(folderPath());
+    const std::string shown = shownControls(window);
+    QWidget& form = window.widget(Control::Form1);
+
+    EXPECT_FALSE(form.windowHandle()->close());  // the title bar's button
+    EXPECT_FALSE(form.close());                  // and again, while the hint is open
+    const std::vector<QMessageBox*> boxes = shownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes.front()->text().contains("„C I A O“"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(window.ended());
+    EXPECT_EQ(game.state().Runde, 1);
+    EXPECT_EQ(shownControls(window), shown);
+    EXPECT_EQ(filesIn(folderPath()), files);
+    boxes.front()->accept();
+}
+
+}  // namespace
+}  // namespace steinfall
