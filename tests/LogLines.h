@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,26 @@ inline std::string joined(const std::vector<std::string>& lines,
     std::string text;
     for (const std::string& line : lines) text += line + std::string(lineEnd);
     return text;
+}
+
+// A log of 40 games against the computer on 1.3.2026, each of two moves; the computer won 6 of the
+// first 20 and 14 of the last 20. It ends as "C I A O" leaves it.
+inline std::string learningLog() {
+    std::vector<std::string> log =
+        lines(header("1.3.2026"), start("20:00:00", "1.3.2026"), switchesOn("20:00:00"));
+    for (int game = 0; game < 40; ++game) {
+        const auto at = [game](int second) {
+            char time[16];
+            std::snprintf(time, sizeof time, "20:%02d:%02d", game, second);
+            return std::string(time);
+        };
+        if (game > 0) appendTo(log, newGame(at(0)));
+        const bool won = game < 20 ? game < 6 : game < 34;
+        appendTo(log,
+                 lines(move(at(10), 'M'), move(at(20), 'C'), result(at(30), won ? 'C' : 'M', 2)));
+    }
+    appendTo(log, end());
+    return joined(log);
 }
 
 }  // namespace steinfall::logLines

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "LogLines.h"
+#include "RecordedSession.h"
+#include "Session.h"
 #include "TempFolder.h"
 #include "files/GameTally.h"
 #include "ui/Bilanz.h"
 #include "ui/BilanzTexts.h"
 #include "ui/LearningCurve.h"
+#include "ui/ScreenFit.h"
 
 namespace steinfall {
 namespace {
@@ -169,6 +172,25 @@ TEST(LearningCurve, DrawsAPointPerBlockOverTheScaleWithTheDaysBeneath) {
     }));
 }
 
+// The view stands beside the game's window, which stays in sight and usable.
+TEST(BesidePosition, GoesRightOfTheWindowElseLeftElseAsFarRightAsTheScreenAllows) {
+    const std::vector<ScreenRect> screen = {{0, 0, 1280, 1024}};
+    const struct {
+        ScreenRect game;
+        int x, y;
+    } cases[] = {
+        {{100, 50, 600, 450}, 608, 50},
+        {{700, 60, 1200, 460}, 192, 60},
+        {{300, 70, 900, 470}, 780, 70},
+        {{300, 800, 900, 1000}, 780, 574},
+    };
+    for (const auto& c : cases) {
+        const ScreenPoint place = besidePosition(c.game, 500, 450, 8, screen);
+        EXPECT_EQ(place.x, c.x);
+        EXPECT_EQ(place.y, c.y);
+    }
+}
+
 // A log and a memory of a few megabytes: several slices, the progress only rising, the figures
 // those of reading all at once, and not a byte of the folder changed.
 TEST(BilanzReading, ReadsInSlicesAndChangesNothing) {
@@ -217,6 +239,59 @@ TEST(BilanzReading, CreatesNothingInAFolderWithoutFiles) {
     EXPECT_EQ(bilanz.logError.kind, FileError::Missing);
     EXPECT_EQ(bilanz.memoryError.kind, FileError::Missing);
     EXPECT_TRUE(folder.names().empty());
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> filesIn(const TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : folder.names()) files[name] = folder.read(name);
+    return files;
+}
+
+// The known log of 40 games against the computer, then this run: the view shows the record of the
+// log and of the run, and opening it changes no file.
+TEST_F(SessionTest, TheViewShowsTheRecordOfTheLogAndOfThisRunAndChangesNoFile) {
+    folder.write("Quarlik.log", logLines::learningLog());
+    folder.write("Datensammlung.txt", RecordedSession().memory());
+    random.numbers = {ScriptedRandom::humanBegins, ScriptedRandom::forColumn(0)};
+    Session& run = start();
+
+    auto files = filesIn(folder);
+    const BilanzTexts before = run.window.openBilanz();
+    EXPECT_EQ(filesIn(folder), files);
+    EXPECT_EQ(before.figures,
+              (std::vector<std::string>{
+                  "Erklärte Spiele: 40, seit dem 1.3.2026",
+                  "  Computer gewinnt: 20 (50 %)",
+                  "  Spieler gewinnt: 20 (50 %)",
+                  "  Unentschieden: 0 (0 %)",
+                  "Davon gegen den Computer (nur berechnete Züge, kein Eingriff): 40",
+                  "  Computer gewinnt: 20 (50 %)",
+                  "  Spieler gewinnt: 20 (50 %)",
+                  "  Unentschieden: 0 (0 %)",
+                  "Seit dem letzten Programmstart: 0 Spiele",
+                  "Züge je Spiel im Schnitt: 2,0",
+                  "Gedächtnis: 4 Stellungen, 0,2 KB",
+              }));
+    EXPECT_EQ(before.curve,
+              "Lernkurve, Siege des Computers je 20 Spiele gegen ihn, von alt nach neu: "
+              "30 % ab 1.3.2026, 70 % ab 1.3.2026");
+    EXPECT_EQ(before.sentence,
+              "In den ersten 20 Spielen gewann der Computer 6 (30 %), in den letzten 20 gewann er "
+              "14 (70 %).");
+
+    run.dropInto(3);
+    run.click(Control::Label1);
+    run.click(Control::Label3);  // the player wins
+    files = filesIn(folder);
+    const BilanzTexts after = run.window.openBilanz();
+    EXPECT_EQ(filesIn(folder), files);
+    EXPECT_EQ(after.figures.at(0), "Erklärte Spiele: 41, seit dem 1.3.2026");
+    EXPECT_EQ(after.figures.at(8), "Seit dem letzten Programmstart: 1 Spiel");
+    EXPECT_EQ(after.sentence,
+              "In den ersten 20 Spielen gewann der Computer 6 (30 %), in den letzten 20 gewann er "
+              "13 (65 %).");
+    EXPECT_TRUE(run.window.errors().empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +26,11 @@ struct Bilanz {
     std::uint64_t memoryBytes = 0;
     FileError memoryError;  // Missing before the first game is learnt
 };
+
+// A window reads slice after slice for about this long before it lets its other events in, and
+// shows a progress bar once the reading has taken longer than that.
+inline constexpr std::chrono::milliseconds bilanzReadingTurn{20};
+inline constexpr std::chrono::milliseconds bilanzProgressAfter{500};
 
 // Reads the record from a folder in slices, so that a window reads a log of hundreds of
 // megabytes on its one thread and stays responsive between them. It only reads: it creates,

@@ -11,7 +11,7 @@ constexpr int width = 7200;
 constexpr int height = 2700;
 // Where 0 % and 100 % lie, and the first and last block.
 constexpr int plotLeft = 900;
-constexpr int plotRight = width - 300;
+constexpr int plotRight = width - 450;
 constexpr int plotTop = 200;
 constexpr int plotBottom = 2100;
 constexpr int scaleRight = plotLeft - 120;
