@@ -10,18 +10,18 @@
 #include <thread>
 
 #include "ExpectedFiles.h"
-#include "doubles/FixedClock.h"
 #include "RecordedSession.h"
-#include "doubles/ScriptedRandom.h"
 #include "TempFolder.h"
 #include "app/Form1.h"
 #include "board/BoardDescription.h"
+#include "doubles/FixedClock.h"
+#include "doubles/ScriptedRandom.h"
+#include "platform/windows/Wide.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Keys.h"
 #include "ui/Layout.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
-#include "ui/win32/Wide.h"
 #include "ui/win32/Win32Window.h"
 
 namespace steinfall {

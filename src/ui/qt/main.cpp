@@ -7,11 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "Version.h"
 #include "app/Form1.h"
+#include "platform/Arguments.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -27,21 +26,13 @@ std::filesystem::path desktopFolder() {
     QDir().mkpath(folder);
     return steinfall::pathOfUtf8(folder.toStdString());
 }
-
-// The arguments in UTF-8; bytes that are not UTF-8 become the replacement character.
-std::vector<std::string> argumentsOf(int argc, char* argv[]) {
-    std::vector<std::string> arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
-    }
-    return arguments;
-}
 }  // namespace
 
 int main(int argc, char* argv[]) {
     // Arguments are read before Qt starts, so --version needs no display and writes nothing.
     using Action = steinfall::CommandLine::Action;
-    const steinfall::CommandLine command = steinfall::parseCommandLine(argumentsOf(argc, argv));
+    const steinfall::CommandLine command =
+        steinfall::parseCommandLine(steinfall::argumentsOf(argc, argv));
     if (command.action != Action::Play) {
         const bool refused = command.action == Action::Refuse;
         std::fputs(command.text.c_str(), refused ? stderr : stdout);

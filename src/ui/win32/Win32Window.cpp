@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/windows/Wide.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Captions.h"
 #include "ui/Keys.h"
@@ -21,7 +22,6 @@
 #include "ui/win32/BoardSurface.h"
 #include "ui/win32/GameIcon.h"
 #include "ui/win32/HelpWindow.h"
-#include "ui/win32/Wide.h"
 #include "ui/win32/WindowClass.h"
 
 namespace steinfall {
