@@ -382,18 +382,11 @@ TEST_F(Win32WindowTest, EndsWithAnErrorBoxBeforeShowingTheWindowWhenItsFolderIsU
     EXPECT_TRUE(window.ended());
 }
 
-// Every file of a folder with its bytes.
-std::map<std::string, std::string> filesIn(const TempFolder& folder) {
-    std::map<std::string, std::string> files;
-    for (const std::string& name : folder.names()) files[name] = folder.read(name);
-    return files;
-}
-
 TEST_F(Win32WindowTest, F1ShowsTheKeysAndTheHelpAsStartUpWroteItUntilEscapeAndChangesNothing) {
     random.numbers = {ScriptedRandom::humanBegins};
     ShownGame shown(clock, random, folder.path());
     Win32Window& window = shown.window;
-    const auto files = filesIn(folder);
+    const auto files = folder.files();
 
     ModalAnswer help(L"SteinfallHelp", WM_KEYDOWN, VK_ESCAPE);
     pressKey(window, VK_F1);
@@ -407,7 +400,7 @@ TEST_F(Win32WindowTest, F1ShowsTheKeysAndTheHelpAsStartUpWroteItUntilEscapeAndCh
               keys + "\r\n" +
                   windows1252ToUtf8(files.at("Anleitung.txt") + "\r\n" + files.at("Liesmich.txt")));
     EXPECT_TRUE(IsWindowEnabled(window.handle(Control::Form1)));
-    EXPECT_EQ(filesIn(folder), files);
+    EXPECT_EQ(folder.files(), files);
 }
 
 }  // namespace

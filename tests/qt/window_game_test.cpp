@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -56,7 +55,7 @@ TEST_F(GameThroughTheWindow, PlaysASessionFromStartUpToTheExitButtonAndStartsAga
     const Point humanMove = holeCentre(3, 0);
     {
         QtWindow window;
-        Form1 game(window, clock, random, folderPath());
+        Form1 game(window, clock, random, folder.path());
         game.startUp();
         ASSERT_FALSE(window.ended());
         showAndWait(window);
@@ -140,7 +139,7 @@ TEST_F(GameThroughTheWindow, PlaysASessionFromStartUpToTheExitButtonAndStartsAga
     }
 
     QtWindow window;
-    Form1 game(window, clock, random, folderPath());
+    Form1 game(window, clock, random, folder.path());
     game.startUp();
     EXPECT_EQ(window.position().value().left, 1800);
     EXPECT_EQ(window.position().value().top, 1350);
@@ -150,7 +149,7 @@ TEST_F(GameThroughTheWindow, PlaysASessionFromStartUpToTheExitButtonAndStartsAga
 }
 
 TEST_F(GameThroughTheWindow, EndsBeforeShowingTheWindowWhenItsFolderIsUnusable) {
-    const std::filesystem::path notAFolder = folderPath() / "Datei";
+    const std::filesystem::path notAFolder = folder.path() / "Datei";
     std::ofstream(notAFolder) << "kein Ordner";
     QString message;
     QTimer::singleShot(0, [&message] {
@@ -187,18 +186,18 @@ constexpr Step session[] = {
 
 class SessionThroughTheWindow : public GameThroughTheWindow {
 protected:
-    void playByMouse(const std::filesystem::path& folder) {
+    void playByMouse(const TempFolder& in) {
         QtWindow window;
-        Form1 game(window, clock, random, folder);
+        Form1 game(window, clock, random, in.path());
         game.startUp();
         showAndWait(window);
         for (const Step& step : session) clickAt(window, step.control);
         EXPECT_TRUE(window.ended());
     }
 
-    void playByKeyboard(const std::filesystem::path& folder) {
+    void playByKeyboard(const TempFolder& in) {
         QtWindow window;
-        Form1 game(window, clock, random, folder);
+        Form1 game(window, clock, random, in.path());
         game.startUp();
         showAndActivate(window);
         QWindow* screenWindow = window.widget(Control::Form1).windowHandle();
@@ -225,11 +224,11 @@ protected:
 };
 
 TEST_F(SessionThroughTheWindow, TheKeyboardAlonePlaysASessionAndWritesWhatClicksWrite) {
-    QTemporaryDir clickedFolder;
-    playByMouse(clickedFolder.path().toStdString());
-    playByKeyboard(folderPath());
-    const auto clicked = filesIn(clickedFolder.path().toStdString());
-    EXPECT_EQ(filesIn(folderPath()), clicked);
+    TempFolder clickedFolder;
+    playByMouse(clickedFolder);
+    playByKeyboard(folder);
+    const auto clicked = clickedFolder.files();
+    EXPECT_EQ(folder.files(), clicked);
     EXPECT_NE(clicked.at("Quarlik.log").find("Spielende"), std::string::npos);
 }
 
@@ -239,9 +238,9 @@ TEST_F(SessionThroughTheWindow, TheKeyboardAlonePlaysASessionAndWritesWhatClicks
 TEST_F(GameThroughTheWindow, AMaximisedWindowReturnsToItsSizeAndTheGameGoesOn) {
     const std::string settings =
         "Quarlik.cfg\r\n-----------\r\n 2400 \r\n 1800 \r\n 1 \r\n 1 \r\n 1 \r\n";
-    std::ofstream(folderPath() / "Quarlik.cfg", std::ios::binary) << settings;
+    std::ofstream(folder.path() / "Quarlik.cfg", std::ios::binary) << settings;
     QtWindow window;
-    Form1 game(window, clock, random, folderPath());
+    Form1 game(window, clock, random, folder.path());
     game.startUp();
     showAndWait(window);  // a compositor without a keyboard activates no window
     QWidget& form = window.widget(Control::Form1);
@@ -262,15 +261,15 @@ TEST_F(GameThroughTheWindow, AMaximisedWindowReturnsToItsSizeAndTheGameGoesOn) {
     clickAt(window, Control::Label4);
     clickAt(window, Control::Command1);
     EXPECT_TRUE(window.ended());
-    EXPECT_EQ(filesIn(folderPath()).at("Quarlik.cfg"), settings);
+    EXPECT_EQ(folder.files().at("Quarlik.cfg"), settings);
 }
 
 TEST_F(GameThroughTheWindow, F1ShowsTheHelpAsStartUpWroteItAndChangesNothing) {
     QtWindow window;
-    Form1 game(window, clock, random, folderPath());
+    Form1 game(window, clock, random, folder.path());
     game.startUp();
     showAndActivate(window);
-    const auto files = filesIn(folderPath());
+    const auto files = folder.files();
     const std::string shown = shownControls(window);
 
     QString text;
@@ -298,7 +297,7 @@ TEST_F(GameThroughTheWindow, F1ShowsTheHelpAsStartUpWroteItAndChangesNothing) {
     EXPECT_TRUE(modal);
     EXPECT_TRUE(scrolls);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(filesIn(folderPath()), files);
+    EXPECT_EQ(folder.files(), files);
     EXPECT_EQ(shownControls(window), shown);
 }
 
@@ -314,11 +313,11 @@ std::vector<QMessageBox*> shownMessageBoxes() {
 
 TEST_F(GameThroughTheWindow, ACloseRequestKeepsTheGameAndItsFilesAndExplainsHowItEndsOnce) {
     QtWindow window;
-    Form1 game(window, clock, random, folderPath());
+    Form1 game(window, clock, random, folder.path());
     game.startUp();
     showAndWait(window);
     clickAt(window, Control::Command5);
-    const auto files = filesIn(folderPath());
+    const auto files = folder.files();
     const std::string shown = shownControls(window);
     QWidget& form = window.widget(Control::Form1);
 
@@ -331,7 +330,7 @@ TEST_F(GameThroughTheWindow, ACloseRequestKeepsTheGameAndItsFilesAndExplainsHowI
     EXPECT_FALSE(window.ended());
     EXPECT_EQ(game.state().Runde, 1);
     EXPECT_EQ(shownControls(window), shown);
-    EXPECT_EQ(filesIn(folderPath()), files);
+    EXPECT_EQ(folder.files(), files);
     boxes.front()->accept();
 }
 
