@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "doubles/FixedClock.h"
 #include "FuzzFolder.h"
 #include "MemoryHeader.h"
 #include "SplitLines.h"
 #include "board/Board.h"
+#include "doubles/FixedClock.h"
 #include "memory/MemoryEdits.h"
 #include "memory/MemoryFile.h"
 #include "player/MoveScoring.h"

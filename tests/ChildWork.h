@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ChildProcess.h"
+#include "ChildProcess.h"
 
 namespace steinfall {
 

@@ -44,9 +44,11 @@ public:
         return text;
     }
     // A game through the moving positions and a new one, with the result +1.
-    std::vector<std::string> game() const {
-        return {memoryLine('-', positionOf(0), 1), memoryLine('-', positionOf(lines_ / 2), 1),
-                memoryLine('-', positionOf(lines_ - 1), 1), memoryLine('C', positionOf(lines_), 1)};
+    std::vector<std::string> game() const { return gameThrough(lines_); }
+    // The game through a memory of `lines` positions, without generating the memory.
+    static std::vector<std::string> gameThrough(long lines) {
+        return {memoryLine('-', positionOf(0), 1), memoryLine('-', positionOf(lines / 2), 1),
+                memoryLine('-', positionOf(lines - 1), 1), memoryLine('C', positionOf(lines), 1)};
     }
     // How far a file has moved: the value of its first line against the start.
     int movesIn(const std::string& text) const {
@@ -62,10 +64,13 @@ private:
     std::vector<int> startValues_;
 };
 
-inline bool merge(MemoryFile& memory, const GeneratedMemory& generated) {
-    std::vector<std::string> entries = generated.game();
-    GameMerge edit(entries, 1);
+inline bool merge(MemoryFile& memory, std::vector<std::string> game) {
+    GameMerge edit(game, 1);
     return memory.rewrite(edit);
+}
+
+inline bool merge(MemoryFile& memory, const GeneratedMemory& generated) {
+    return merge(memory, generated.game());
 }
 
 inline bool reward(MemoryFile& memory) {

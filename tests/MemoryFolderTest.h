@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "doubles/FixedClock.h"
 #include "GeneratedMemory.h"
 #include "TempFolder.h"
+#include "doubles/FixedClock.h"
 #include "files/WorkingFolder.h"
 
 namespace steinfall {

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "doubles/ScriptedRandom.h"
 #include "board/Board.h"
+#include "doubles/ScriptedRandom.h"
 #include "files/MemoryLine.h"
 
 namespace steinfall {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "doubles/FixedClock.h"
-#include "doubles/ScriptedRandom.h"
 #include "TempFolder.h"
 #include "app/Form1.h"
+#include "doubles/FixedClock.h"
 #include "doubles/RecordingWindow.h"
+#include "doubles/ScriptedRandom.h"
 
 namespace steinfall {
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <system_error>
@@ -67,6 +68,12 @@ public:
     std::string read(const std::string& name) const {
         std::ifstream file(path_ / pathOfUtf8(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    // Every file of the folder with its bytes, by the names names() gives.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : names()) files[name] = read(name);
+        return files;
     }
     // A file the game wrote, read as text: its Windows-1252 bytes turned into UTF-8.
     std::string text(const std::string& name) const { return windows1252ToUtf8(read(name)); }

@@ -241,13 +241,6 @@ TEST(BilanzReading, CreatesNothingInAFolderWithoutFiles) {
     EXPECT_TRUE(folder.names().empty());
 }
 
-// Every file of a folder with its bytes.
-std::map<std::string, std::string> filesIn(const TempFolder& folder) {
-    std::map<std::string, std::string> files;
-    for (const std::string& name : folder.names()) files[name] = folder.read(name);
-    return files;
-}
-
 // The known log of 40 games against the computer, then this run: the view shows the record of the
 // log and of the run, and opening it changes no file.
 TEST_F(SessionTest, TheViewShowsTheRecordOfTheLogAndOfThisRunAndChangesNoFile) {
@@ -256,9 +249,9 @@ TEST_F(SessionTest, TheViewShowsTheRecordOfTheLogAndOfThisRunAndChangesNoFile) {
     random.numbers = {ScriptedRandom::humanBegins, ScriptedRandom::forColumn(0)};
     Session& run = start();
 
-    auto files = filesIn(folder);
+    auto files = folder.files();
     const BilanzTexts before = run.window.openBilanz();
-    EXPECT_EQ(filesIn(folder), files);
+    EXPECT_EQ(folder.files(), files);
     EXPECT_EQ(before.figures,
               (std::vector<std::string>{
                   "Erklärte Spiele: 40, seit dem 1.3.2026",
@@ -283,9 +276,9 @@ TEST_F(SessionTest, TheViewShowsTheRecordOfTheLogAndOfThisRunAndChangesNoFile) {
     run.dropInto(3);
     run.click(Control::Label1);
     run.click(Control::Label3);  // the player wins
-    files = filesIn(folder);
+    files = folder.files();
     const BilanzTexts after = run.window.openBilanz();
-    EXPECT_EQ(filesIn(folder), files);
+    EXPECT_EQ(folder.files(), files);
     EXPECT_EQ(after.figures.at(0), "Erklärte Spiele: 41, seit dem 1.3.2026");
     EXPECT_EQ(after.figures.at(8), "Seit dem letzten Programmstart: 1 Spiel");
     EXPECT_EQ(after.sentence,

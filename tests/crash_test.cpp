@@ -12,9 +12,9 @@
 #include <thread>
 
 #include "ChildWork.h"
-#include "doubles/FaultyFileSystem.h"
 #include "MemoryFolderTest.h"
 #include "SpecialFiles.h"
+#include "doubles/FaultyFileSystem.h"
 #include "platform/FolderLock.h"
 
 namespace steinfall {
@@ -33,14 +33,15 @@ int mergeDying(const std::vector<std::string>& arguments) {
 const bool mergingDying = registerChildWork("merge-dying", mergeDying);
 
 // Merges the large memory's game into the memory in the folder given again and again, once it
-// has said in the file given that it is about to start.
+// has said in the file given that it is about to start. The test generated the memory once; each
+// of these programs it kills needs only the game through it.
 int mergeForever(const std::vector<std::string>& arguments) {
-    const GeneratedMemory generated(largeMemoryLines);
+    const std::vector<std::string> game = GeneratedMemory::gameThrough(largeMemoryLines);
     WorkingFolder folder(pathOfUtf8(arguments.at(0)));
     const FixedClock clock;
     MemoryFile memory(folder, clock, [] { return memoryHeader; });
     sayWord(pathOfUtf8(arguments.at(1)), "bereit");
-    for (;;) merge(memory, generated);
+    for (;;) merge(memory, game);
 }
 const bool mergingForever = registerChildWork("merge-forever", mergeForever);
 

@@ -6,12 +6,12 @@
 #include <map>
 
 #include "ChildWork.h"
-#include "doubles/FaultyFileSystem.h"
-#include "doubles/FixedClock.h"
 #include "MemoryHeader.h"
 #include "PeakMemory.h"
 #include "SpecialFiles.h"
 #include "TempFolder.h"
+#include "doubles/FaultyFileSystem.h"
+#include "doubles/FixedClock.h"
 #include "memory/MemoryEdits.h"
 #include "memory/MemoryFile.h"
 
@@ -582,13 +582,6 @@ private:
     std::filesystem::path folder_;
 };
 
-// Every file of a folder with its bytes.
-std::map<std::string, std::string> filesOf(const TempFolder& folder) {
-    std::map<std::string, std::string> files;
-    for (const std::string& name : folder.names()) files[name] = folder.read(name);
-    return files;
-}
-
 std::string joined(const std::vector<std::string>& notices) {
     std::string text;
     for (const std::string& notice : notices) text += notice + "\n";
@@ -639,7 +632,7 @@ TEST_F(MemoryFileTest, InAReadOnlyFolderTheMemoryIsReadWhereverItLies) {
                                          {"Datensammlung.tmp", c.unfinished}}) {
             if (text) place.write(name, *text);
         }
-        const auto before = filesOf(place);
+        const auto before = place.files();
         ReadOnlyFolderSystem readOnly(place.path());
         WorkingFolder readOnlyFolder(place.path(), readOnly);
         MemoryFile readOnlyMemory(readOnlyFolder, clock, [] { return memoryHeader; });
@@ -651,7 +644,7 @@ TEST_F(MemoryFileTest, InAReadOnlyFolderTheMemoryIsReadWhereverItLies) {
         EXPECT_EQ(seen, c.read);
         GoodMoveReward edit(std::string(42, 'a'));
         EXPECT_FALSE(readOnlyMemory.rewrite(edit));
-        EXPECT_EQ(filesOf(place), before);
+        EXPECT_EQ(place.files(), before);
 
         const Messages told = readOnlyFolder.takeMessages();
         EXPECT_TRUE(told.problems.empty()) << joined(told.problems);
@@ -727,7 +720,7 @@ TEST_F(MemoryFileTest, ACompanionThatIsNoPlainFileIsKeptAsideAndLearningGoesOn) 
         ASSERT_TRUE(reward('a'));
         EXPECT_TRUE(messages().empty());
     }
-    EXPECT_EQ(filesOf(elsewhere),
+    EXPECT_EQ(elsewhere.files(),
               (std::map<std::string, std::string>{{"Kopie.txt", memoryHeader + line('z', 1)}}));
 }
 

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "MemoryFolderTest.h"
-#include "doubles/PowerLossFileSystem.h"
 #include "SplitLines.h"
+#include "doubles/PowerLossFileSystem.h"
 
 namespace steinfall {
 namespace {
@@ -124,7 +124,7 @@ protected:
         const bool whole = found == memories.old || found == memories.updated;
         if (whole && temp.names() == std::vector<std::string>{memoryName} && told.empty()) return;
         const std::string what = "from" + describe(state.files) + "\nrecovery left" +
-                                 describe(folderNow()) + "\nand said" + describe(told);
+                                 describe(temp.files()) + "\nand said" + describe(told);
         if (state.alsoOrdered) {
             ADD_FAILURE() << "not the old or the new memory alone, silently, " << what;
             return;
@@ -148,15 +148,9 @@ protected:
         }
     }
 
-    FolderContents folderNow() const {
-        FolderContents files;
-        for (const std::string& name : temp.names()) files[name] = temp.read(name);
-        return files;
-    }
-
     bool keepsEveryLineOf(const std::string& memory) const {
         std::set<std::string> kept;
-        for (const auto& [name, bytes] : folderNow()) {
+        for (const auto& [name, bytes] : temp.files()) {
             for (const ExpectedLine& line : splitLines(bytes)) kept.insert(line.text);
         }
         for (const ExpectedLine& line : splitLines(memory)) {

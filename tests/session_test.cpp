@@ -8,9 +8,9 @@
 
 #include "ChildWork.h"
 #include "ExpectedFiles.h"
-#include "doubles/FaultyFileSystem.h"
 #include "FolderWatch.h"
 #include "RecordedSession.h"
+#include "doubles/FaultyFileSystem.h"
 #include "files/MemoryLine.h"
 #include "platform/FolderLock.h"
 
@@ -328,13 +328,6 @@ TEST_F(SessionTest, AFolderInTheMemorysPlaceIsToldAndTheGamePlaysWithoutMemory) 
     EXPECT_NE(run.window.errors()[0].find("spielt ohne Gedächtnis"), std::string::npos);
 }
 
-// Every file of the folder with its bytes.
-std::map<std::string, std::string> filesOf(const TempFolder& folder) {
-    std::map<std::string, std::string> files;
-    for (const std::string& name : folder.names()) files[name] = folder.read(name);
-    return files;
-}
-
 // Whatever the player deletes while the first game runs.
 TEST_F(SessionTest, ASecondGameInTheSameFolderEndsWithoutChangingAFile) {
     random.numbers = {ScriptedRandom::humanBegins};
@@ -346,13 +339,13 @@ TEST_F(SessionTest, ASecondGameInTheSameFolderEndsWithoutChangingAFile) {
                 std::filesystem::remove(folder.path() / name);
             }
         }
-        const auto before = filesOf(folder);
+        const auto before = folder.files();
 
         Session& second = start();
         EXPECT_TRUE(second.window.ended());
         ASSERT_EQ(second.window.errors().size(), 1u);
         EXPECT_NE(second.window.errors()[0].find(folder.path().string()), std::string::npos);
-        EXPECT_EQ(filesOf(folder), before);
+        EXPECT_EQ(folder.files(), before);
     }
 
     first.dropInto(3);

@@ -12,12 +12,13 @@
 
 #include "ExpectedFiles.h"
 #include "LogLines.h"
-#include "doubles/FixedClock.h"
 #include "RecordedSession.h"
-#include "doubles/ScriptedRandom.h"
 #include "TempFolder.h"
 #include "app/Form1.h"
 #include "board/BoardDescription.h"
+#include "doubles/FixedClock.h"
+#include "doubles/ScriptedRandom.h"
+#include "platform/windows/Wide.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Keys.h"
 #include "ui/Layout.h"
@@ -25,7 +26,6 @@
 #include "ui/WindowTexts.h"
 #include "ui/win32/BilanzWindow.h"
 #include "ui/win32/DrawingView.h"
-#include "ui/win32/Wide.h"
 #include "ui/win32/Win32Window.h"
 
 namespace steinfall {
@@ -386,18 +386,11 @@ TEST_F(Win32WindowTest, EndsWithAnErrorBoxBeforeShowingTheWindowWhenItsFolderIsU
     EXPECT_TRUE(window.ended());
 }
 
-// Every file of a folder with its bytes.
-std::map<std::string, std::string> filesIn(const TempFolder& folder) {
-    std::map<std::string, std::string> files;
-    for (const std::string& name : folder.names()) files[name] = folder.read(name);
-    return files;
-}
-
 TEST_F(Win32WindowTest, F1ShowsTheKeysAndTheHelpAsStartUpWroteItUntilEscapeAndChangesNothing) {
     random.numbers = {ScriptedRandom::humanBegins};
     ShownGame shown(clock, random, folder.path());
     Win32Window& window = shown.window;
-    const auto files = filesIn(folder);
+    const auto files = folder.files();
 
     ModalAnswer help(L"SteinfallHelp", WM_KEYDOWN, VK_ESCAPE);
     pressKey(window, VK_F1);
@@ -411,7 +404,7 @@ TEST_F(Win32WindowTest, F1ShowsTheKeysAndTheHelpAsStartUpWroteItUntilEscapeAndCh
               keys + "\r\n" +
                   windows1252ToUtf8(files.at("Anleitung.txt") + "\r\n" + files.at("Liesmich.txt")));
     EXPECT_TRUE(IsWindowEnabled(window.handle(Control::Form1)));
-    EXPECT_EQ(filesIn(folder), files);
+    EXPECT_EQ(folder.files(), files);
 }
 
 // Runs the window's messages, its timer's among them, until the view F2 opened has read the record.
@@ -432,7 +425,7 @@ TEST_F(Win32WindowTest, F2ShowsTheRecordBesideTheGameUntilEscapeAndChangesNothin
     random.numbers = {ScriptedRandom::humanBegins, ScriptedRandom::forColumn(0)};
     ShownGame shown(clock, random, folder.path());
     Win32Window& window = shown.window;
-    const auto files = filesIn(folder);
+    const auto files = folder.files();
 
     pressKey(window, VK_F2);
     const BilanzWindow* view = readBilanzView(window);
@@ -459,7 +452,7 @@ TEST_F(Win32WindowTest, F2ShowsTheRecordBesideTheGameUntilEscapeAndChangesNothin
     if (std::max(screen.right - game.right, game.left - screen.left) > beside.right - beside.left) {
         EXPECT_TRUE(beside.left >= game.right || beside.right <= game.left) << "over the game";
     }
-    EXPECT_EQ(filesIn(folder), files);
+    EXPECT_EQ(folder.files(), files);
 
     // The game's window takes a key while the view is open.
     SetActiveWindow(window.handle(Control::Form1));
@@ -468,12 +461,12 @@ TEST_F(Win32WindowTest, F2ShowsTheRecordBesideTheGameUntilEscapeAndChangesNothin
     EXPECT_EQ(shown.game.state().Runde, 1);
     ASSERT_EQ(window.bilanzView(), view);
 
-    const auto afterMove = filesIn(folder);
+    const auto afterMove = folder.files();
     SetActiveWindow(view->handle());
     SetFocus(view->figures());
     pressKey(window, VK_ESCAPE);
     EXPECT_EQ(window.bilanzView(), nullptr);
-    EXPECT_EQ(filesIn(folder), afterMove);
+    EXPECT_EQ(folder.files(), afterMove);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "memory/LastGameFile.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
-#include "platform/Random.h"
 #include "player/Patterns.h"
 #include "ui/Bilanz.h"
 

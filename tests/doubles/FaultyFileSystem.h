@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/ChildProcess.h"
+#include "ChildProcess.h"
 #include "platform/FileSystem.h"
 
 namespace steinfall {

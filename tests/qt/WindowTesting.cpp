@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace steinfall {
@@ -104,15 +102,6 @@ QAccessibleInterface& accessibleOf(QtWindow& window, Control control) {
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&window.widget(control));
     EXPECT_NE(view, nullptr) << nameOf(control);
     return *view;
-}
-
-std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        files[entry.path().filename()] = {std::istreambuf_iterator<char>(file), {}};
-    }
-    return files;
 }
 
 void tabTo(QtWindow& window, Control control) {

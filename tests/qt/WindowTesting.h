@@ -7,13 +7,11 @@
 
 #include <QColor>
 #include <QImage>
-#include <QTemporaryDir>
-#include <filesystem>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "doubles/FixedClock.h"
 #include "doubles/ScriptedRandom.h"
 #include "board/BoardDrawing.h"
@@ -80,9 +78,6 @@ QString captionOf(QtWindow& window, Control control);
 std::string shownControls(const QtWindow& window);
 QAccessibleInterface& accessibleOf(QtWindow& window, Control control);
 
-// Every file in a folder with its bytes.
-std::map<std::string, std::string> filesIn(const std::filesystem::path& folder);
-
 // A whole session as a person plays it, in a folder of the game's own.
 class GameThroughTheWindow : public testing::Test {
 protected:
@@ -90,13 +85,9 @@ protected:
     // column 0; no test here draws more than a dozen.
     GameThroughTheWindow() { random.numbers.assign(12, ScriptedRandom::forColumn(0)); }
 
-    std::filesystem::path folderPath() const { return folder_.path().toStdString(); }
-
+    TempFolder folder;
     FixedClock clock;
     ScriptedRandom random;
-
-private:
-    QTemporaryDir folder_;
 };
 
 }  // namespace steinfall

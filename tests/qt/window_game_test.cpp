@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -63,7 +62,7 @@ TEST_F(GameThroughTheWindow, PlaysASessionFromStartUpToTheExitButtonAndStartsAga
     const Point humanMove = holeCentre(3, 0);
     {
         QtWindow window;
-        Form1 game(window, clock, random, folderPath());
+        Form1 game(window, clock, random, folder.path());
         game.startUp();
         ASSERT_FALSE(window.ended());
         showAndWait(window);
@@ -147,7 +146,7 @@ TEST_F(GameThroughTheWindow, PlaysASessionFromStartUpToTheExitButtonAndStartsAga
     }
 
     QtWindow window;
-    Form1 game(window, clock, random, folderPath());
+    Form1 game(window, clock, random, folder.path());
     game.startUp();
     EXPECT_EQ(window.position().value().left, 1800);
     EXPECT_EQ(window.position().value().top, 1350);
@@ -157,7 +156,7 @@ TEST_F(GameThroughTheWindow, PlaysASessionFromStartUpToTheExitButtonAndStartsAga
 }
 
 TEST_F(GameThroughTheWindow, EndsBeforeShowingTheWindowWhenItsFolderIsUnusable) {
-    const std::filesystem::path notAFolder = folderPath() / "Datei";
+    const std::filesystem::path notAFolder = folder.path() / "Datei";
     std::ofstream(notAFolder) << "kein Ordner";
     QString message;
     QTimer::singleShot(0, [&message] {
@@ -194,18 +193,18 @@ constexpr Step session[] = {
 
 class SessionThroughTheWindow : public GameThroughTheWindow {
 protected:
-    void playByMouse(const std::filesystem::path& folder) {
+    void playByMouse(const TempFolder& in) {
         QtWindow window;
-        Form1 game(window, clock, random, folder);
+        Form1 game(window, clock, random, in.path());
         game.startUp();
         showAndWait(window);
         for (const Step& step : session) clickAt(window, step.control);
         EXPECT_TRUE(window.ended());
     }
 
-    void playByKeyboard(const std::filesystem::path& folder) {
+    void playByKeyboard(const TempFolder& in) {
         QtWindow window;
-        Form1 game(window, clock, random, folder);
+        Form1 game(window, clock, random, in.path());
         game.startUp();
         showAndActivate(window);
         QWindow* screenWindow = window.widget(Control::Form1).windowHandle();
@@ -232,11 +231,11 @@ protected:
 };
 
 TEST_F(SessionThroughTheWindow, TheKeyboardAlonePlaysASessionAndWritesWhatClicksWrite) {
-    QTemporaryDir clickedFolder;
-    playByMouse(clickedFolder.path().toStdString());
-    playByKeyboard(folderPath());
-    const auto clicked = filesIn(clickedFolder.path().toStdString());
-    EXPECT_EQ(filesIn(folderPath()), clicked);
+    TempFolder clickedFolder;
+    playByMouse(clickedFolder);
+    playByKeyboard(folder);
+    const auto clicked = clickedFolder.files();
+    EXPECT_EQ(folder.files(), clicked);
     EXPECT_NE(clicked.at("Quarlik.log").find("Spielende"), std::string::npos);
 }
 
@@ -246,9 +245,9 @@ TEST_F(SessionThroughTheWindow, TheKeyboardAlonePlaysASessionAndWritesWhatClicks
 TEST_F(GameThroughTheWindow, AMaximisedWindowReturnsToItsSizeAndTheGameGoesOn) {
     const std::string settings =
         "Quarlik.cfg\r\n-----------\r\n 2400 \r\n 1800 \r\n 1 \r\n 1 \r\n 1 \r\n";
-    std::ofstream(folderPath() / "Quarlik.cfg", std::ios::binary) << settings;
+    std::ofstream(folder.path() / "Quarlik.cfg", std::ios::binary) << settings;
     QtWindow window;
-    Form1 game(window, clock, random, folderPath());
+    Form1 game(window, clock, random, folder.path());
     game.startUp();
     showAndWait(window);  // a compositor without a keyboard activates no window
     QWidget& form = window.widget(Control::Form1);
@@ -269,15 +268,15 @@ TEST_F(GameThroughTheWindow, AMaximisedWindowReturnsToItsSizeAndTheGameGoesOn) {
     clickAt(window, Control::Label4);
     clickAt(window, Control::Command1);
     EXPECT_TRUE(window.ended());
-    EXPECT_EQ(filesIn(folderPath()).at("Quarlik.cfg"), settings);
+    EXPECT_EQ(folder.files().at("Quarlik.cfg"), settings);
 }
 
 TEST_F(GameThroughTheWindow, F1ShowsTheHelpAsStartUpWroteItAndChangesNothing) {
     QtWindow window;
-    Form1 game(window, clock, random, folderPath());
+    Form1 game(window, clock, random, folder.path());
     game.startUp();
     showAndActivate(window);
-    const auto files = filesIn(folderPath());
+    const auto files = folder.files();
     const std::string shown = shownControls(window);
 
     QString text;
@@ -305,7 +304,7 @@ TEST_F(GameThroughTheWindow, F1ShowsTheHelpAsStartUpWroteItAndChangesNothing) {
     EXPECT_TRUE(modal);
     EXPECT_TRUE(scrolls);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(filesIn(folderPath()), files);
+    EXPECT_EQ(folder.files(), files);
     EXPECT_EQ(shownControls(window), shown);
 }
 
@@ -326,12 +325,12 @@ BilanzDialog* readBilanzView() {
 // The known log of 40 games: F2 shows its record beside the game, which stays usable, a screen
 // reader finds every figure, the curve in words and the sentence, and Escape closes the view.
 TEST_F(GameThroughTheWindow, F2ShowsTheRecordBesideTheGameUntilEscapeAndChangesNothing) {
-    std::ofstream(folderPath() / "Quarlik.log", std::ios::binary) << logLines::learningLog();
+    folder.write("Quarlik.log", logLines::learningLog());
     QtWindow window;
-    Form1 game(window, clock, random, folderPath());
+    Form1 game(window, clock, random, folder.path());
     game.startUp();
     showAndActivate(window);
-    const auto files = filesIn(folderPath());
+    const auto files = folder.files();
 
     QTest::keyClick(window.widget(Control::Form1).windowHandle(), Qt::Key_F2);
     BilanzDialog* view = readBilanzView();
@@ -353,7 +352,7 @@ TEST_F(GameThroughTheWindow, F2ShowsTheRecordBesideTheGameUntilEscapeAndChangesN
               "14 (70 %).");
     EXPECT_TRUE(view->sentenceView().focusPolicy() & Qt::TabFocus);
     EXPECT_FALSE(view->progressBar().isVisible()) << "a short log shows no progress bar";
-    EXPECT_EQ(filesIn(folderPath()), files);
+    EXPECT_EQ(folder.files(), files);
 
     // The game's window takes keys while the view is open.
     window.widget(Control::Form1).activateWindow();
@@ -362,13 +361,13 @@ TEST_F(GameThroughTheWindow, F2ShowsTheRecordBesideTheGameUntilEscapeAndChangesN
     EXPECT_EQ(game.state().Runde, 1);
     EXPECT_TRUE(view->isVisible());
 
-    const auto afterMove = filesIn(folderPath());
+    const auto afterMove = folder.files();
     const QPointer<BilanzDialog> closing = view;
     view->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(view));
     QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return closing == nullptr; }));
-    EXPECT_EQ(filesIn(folderPath()), afterMove);
+    EXPECT_EQ(folder.files(), afterMove);
 }
 
 // The message boxes on the screen.
@@ -383,11 +382,11 @@ std::vector<QMessageBox*> shownMessageBoxes() {
 
 TEST_F(GameThroughTheWindow, ACloseRequestKeepsTheGameAndItsFilesAndExplainsHowItEndsOnce) {
     QtWindow window;
-    Form1 game(window, clock, random, folderPath());
+    Form1 game(window, clock, random, folder.path());
     game.startUp();
     showAndWait(window);
     clickAt(window, Control::Command5);
-    const auto files = filesIn(folderPath());
+    const auto files = folder.files();
     const std::string shown = shownControls(window);
     QWidget& form = window.widget(Control::Form1);
 
@@ -400,7 +399,7 @@ TEST_F(GameThroughTheWindow, ACloseRequestKeepsTheGameAndItsFilesAndExplainsHowI
     EXPECT_FALSE(window.ended());
     EXPECT_EQ(game.state().Runde, 1);
     EXPECT_EQ(shownControls(window), shown);
-    EXPECT_EQ(filesIn(folderPath()), files);
+    EXPECT_EQ(folder.files(), files);
     boxes.front()->accept();
 }
 

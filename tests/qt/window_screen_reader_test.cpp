@@ -116,7 +116,7 @@ private:
 TEST_F(GameThroughTheWindow, AScreenReaderHearsTheTurnEachMoveAndAResultAfterAnyMoveOfTheFocus) {
     HeardEvents heard;
     QtWindow window;
-    Form1 game(window, clock, random, folderPath());
+    Form1 game(window, clock, random, folder.path());
     game.startUp();
     EXPECT_EQ(heard.take(), Events{}) << "nobody listens before the window is active";
     showAndActivate(window);

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/Paths.h"
+#include "platform/windows/Wide.h"
 
 namespace steinfall {
 
@@ -45,8 +45,8 @@ std::vector<std::string> FolderWatch::appeared() {
             const auto* change = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(at);
             if (change->Action == FILE_ACTION_ADDED ||
                 change->Action == FILE_ACTION_RENAMED_NEW_NAME) {
-                note(utf8Of(std::filesystem::path(
-                    std::wstring(change->FileName, change->FileNameLength / sizeof(wchar_t)))));
+                note(utf8OfWide(
+                    std::wstring_view(change->FileName, change->FileNameLength / sizeof(wchar_t))));
             }
             if (change->NextEntryOffset == 0) break;
             at += change->NextEntryOffset;

@@ -180,8 +180,9 @@ DWORD dispositionOf(OpenMode mode) {
     return OPEN_EXISTING;
 }
 
-// Windows writes at most 4 GB less one byte in one call.
-constexpr std::size_t largestWrite = 1u << 30;
+// ReadFile and WriteFile count bytes in a DWORD, so one call moves less than 4 GiB. Each call
+// here moves at most 1 GiB: a read returns that much, a longer write goes on in further calls.
+constexpr std::size_t largestTransfer = 1u << 30;
 
 // A link's reparse data, as FSCTL_GET_REPARSE_POINT returns it.
 struct LinkData {
@@ -224,7 +225,7 @@ FileError FileSystem::open(const std::filesystem::path& path, OpenMode mode, Fil
 
 FileError FileSystem::read(FileHandle file, char* buffer, std::size_t size, std::size_t& got) {
     DWORD read = 0;
-    const DWORD wanted = static_cast<DWORD>(std::min(size, largestWrite));
+    const DWORD wanted = static_cast<DWORD>(std::min(size, largestTransfer));
     if (!ReadFile(handleOf(file), buffer, wanted, &read, nullptr)) {
         if (GetLastError() != ERROR_BROKEN_PIPE && GetLastError() != ERROR_HANDLE_EOF) {
             return lastError();
@@ -243,7 +244,7 @@ FileError FileSystem::write(FileHandle file, std::string_view bytes) {
         atEnd.Offset = 0xFFFFFFFF;
         atEnd.OffsetHigh = 0xFFFFFFFF;
         DWORD written = 0;
-        const DWORD size = static_cast<DWORD>(std::min(bytes.size(), largestWrite));
+        const DWORD size = static_cast<DWORD>(std::min(bytes.size(), largestTransfer));
         if (!WriteFile(handleOf(file), bytes.data(), size, &written, &atEnd)) return lastError();
         bytes.remove_prefix(written);
     }

@@ -317,32 +317,11 @@ void QtWindow::setTextColour(Control control, Colour colour) {
     setPaletteColour(target, target.foregroundRole(), qtColourOf(colour), enabledGroups);
 }
 
-void QtWindow::setLeft(Control control, int twips) {
-    changePlacement(control, &Placement::left, twips);
-}
-
-void QtWindow::setTop(Control control, int twips) {
-    changePlacement(control, &Placement::top, twips);
-}
-
-void QtWindow::setWidth(Control control, int twips) {
-    changePlacement(control, &Placement::width, twips);
-}
-
-void QtWindow::setHeight(Control control, int twips) {
-    changePlacement(control, &Placement::height, twips);
-}
-
-void QtWindow::changePlacement(Control control, int Placement::*measure, int twips) {
-    placements_.set(control, measure, twips);
-    place(control);
-}
-
 // The window keeps its fixed size; its place on the screen is set through setPosition. The
 // controls lie below the window's own title bar where it draws one.
 void QtWindow::place(Control control) {
     if (control == Control::Form1) return;
-    const PixelBox box = placements_.pixelsAt(control, logicalDotsPerInch);
+    const PixelBox box = placements().pixelsAt(control, logicalDotsPerInch);
     widget(control).setGeometry(box.left, form_->titleBarHeight() + box.top, box.width, box.height);
 }
 

@@ -5,8 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "ui/Placements.h"
-#include "ui/Window.h"
+#include "ui/PlacingWindow.h"
 
 class QMessageBox;
 class QWidget;
@@ -23,7 +22,7 @@ class FormWidget;
 // rules stay in the engine. Around the layout it offers help on F1 and the player's record on F2,
 // explains why it does not close from the title bar, and lets keyboard and screen-reader users
 // reach every control.
-class QtWindow final : public Window {
+class QtWindow final : public PlacingWindow {
 public:
     QtWindow();
     ~QtWindow() override;
@@ -42,10 +41,6 @@ public:
     void setCaption(Control control, const std::string& caption) override;
     void setBackColour(Control control, Colour colour) override;
     void setTextColour(Control control, Colour colour) override;
-    void setLeft(Control control, int twips) override;
-    void setTop(Control control, int twips) override;
-    void setWidth(Control control, int twips) override;
-    void setHeight(Control control, int twips) override;
     std::optional<ScreenPosition> position() const override;
     void setPosition(ScreenPosition position) override;
     int checkState(Control checkBox) const override;
@@ -61,8 +56,7 @@ private:
     void createControls();
     QWidget* createControl(Control control);
     void setTabOrder();
-    void changePlacement(Control control, int Placement::*measure, int twips);
-    void place(Control control);
+    void place(Control control) override;
     void clicked(Control control);
     void checkChanged(Control checkBox);
     void controlKeyPressed(Control control);
@@ -78,7 +72,6 @@ private:
     std::array<QWidget*, controlCount> widgets_{};
     Announcer* announcer_ = nullptr;
     QString news_;
-    Placements placements_;
     WindowEvents* events_ = nullptr;
     bool ended_ = false;
     bool placeRestored_ = false;

@@ -7,11 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "Version.h"
 #include "app/Form1.h"
+#include "platform/Arguments.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -40,22 +39,14 @@ int printBilanz(const steinfall::CommandLine& command) {
     std::fputs(steinfall::bilanzReport(bilanz).c_str(), stdout);
     return bilanz.logError ? EXIT_FAILURE : EXIT_SUCCESS;
 }
-
-// The arguments in UTF-8; bytes that are not UTF-8 become the replacement character.
-std::vector<std::string> argumentsOf(int argc, char* argv[]) {
-    std::vector<std::string> arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
-    }
-    return arguments;
-}
 }  // namespace
 
 int main(int argc, char* argv[]) {
     // Arguments are read before Qt starts, so --version and --bilanz need no display and write
     // nothing.
     using Action = steinfall::CommandLine::Action;
-    const steinfall::CommandLine command = steinfall::parseCommandLine(argumentsOf(argc, argv));
+    const steinfall::CommandLine command =
+        steinfall::parseCommandLine(steinfall::argumentsOf(argc, argv));
     if (command.action == Action::PrintBilanz) return printBilanz(command);
     if (command.action != Action::Play) {
         const bool refused = command.action == Action::Refuse;

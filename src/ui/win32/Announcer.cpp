@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
-#include "ui/win32/Wide.h"
+#include "platform/windows/Wide.h"
 
 namespace steinfall {
 

@@ -9,7 +9,7 @@
 #include "ui/LearningCurve.h"
 #include "ui/WindowTexts.h"
 #include "ui/win32/DrawingView.h"
-#include "ui/win32/Wide.h"
+#include "platform/windows/Wide.h"
 #include "ui/win32/WindowClass.h"
 
 namespace steinfall {

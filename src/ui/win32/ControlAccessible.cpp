@@ -4,8 +4,8 @@
 
 #include <atomic>
 
+#include "platform/windows/Wide.h"
 #include "ui/AccessibleNames.h"
-#include "ui/win32/Wide.h"
 
 namespace steinfall {
 

@@ -6,7 +6,7 @@
 #include "ui/Twips.h"
 #include "ui/win32/BoardSurface.h"
 #include "ui/win32/GdiplusColour.h"
-#include "ui/win32/Wide.h"
+#include "platform/windows/Wide.h"
 #include "ui/win32/WindowClass.h"
 
 namespace steinfall {

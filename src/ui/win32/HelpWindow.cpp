@@ -1,7 +1,7 @@
 #include "ui/win32/HelpWindow.h"
 
+#include "platform/windows/Wide.h"
 #include "ui/WindowTexts.h"
-#include "ui/win32/Wide.h"
 #include "ui/win32/WindowClass.h"
 
 namespace steinfall {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/windows/Wide.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Bilanz.h"
 #include "ui/Captions.h"
@@ -23,7 +24,6 @@
 #include "ui/win32/BoardSurface.h"
 #include "ui/win32/GameIcon.h"
 #include "ui/win32/HelpWindow.h"
-#include "ui/win32/Wide.h"
 #include "ui/win32/WindowClass.h"
 
 namespace steinfall {
@@ -553,31 +553,10 @@ void Win32Window::setTextColour(Control control, Colour colour) {
     InvalidateRect(handle(control), nullptr, TRUE);
 }
 
-void Win32Window::setLeft(Control control, int twips) {
-    changePlacement(control, &Placement::left, twips);
-}
-
-void Win32Window::setTop(Control control, int twips) {
-    changePlacement(control, &Placement::top, twips);
-}
-
-void Win32Window::setWidth(Control control, int twips) {
-    changePlacement(control, &Placement::width, twips);
-}
-
-void Win32Window::setHeight(Control control, int twips) {
-    changePlacement(control, &Placement::height, twips);
-}
-
-void Win32Window::changePlacement(Control control, int Placement::*measure, int twips) {
-    placements_.set(control, measure, twips);
-    place(control);
-}
-
 // The window keeps its fixed size; its place on the screen is set through setPosition.
 void Win32Window::place(Control control) {
     if (control == Control::Form1) return;
-    const PixelBox box = placements_.pixelsAt(control, dotsPerInch_);
+    const PixelBox box = placements().pixelsAt(control, dotsPerInch_);
     MoveWindow(handle(control), box.left, box.top, box.width, box.height, TRUE);
 }
 

@@ -6,8 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/Placements.h"
-#include "ui/Window.h"
+#include "ui/PlacingWindow.h"
 #include "ui/win32/BilanzWindow.h"
 #include "ui/win32/ControlAccessible.h"
 #include <windows.h>
@@ -23,7 +22,7 @@ class BoardSurface;
 // layout it offers help on F1 and the player's record on F2, explains why it does not close from
 // the title bar, and lets keyboard and screen-reader users reach every control. Labels the game
 // reacts to are owner-drawn buttons, so Tab reaches them and a screen reader presses them.
-class Win32Window final : public Window, private AccessibleControls {
+class Win32Window final : public PlacingWindow, private AccessibleControls {
 public:
     Win32Window();
     ~Win32Window() override;
@@ -56,10 +55,6 @@ public:
     void setCaption(Control control, const std::string& caption) override;
     void setBackColour(Control control, Colour colour) override;
     void setTextColour(Control control, Colour colour) override;
-    void setLeft(Control control, int twips) override;
-    void setTop(Control control, int twips) override;
-    void setWidth(Control control, int twips) override;
-    void setHeight(Control control, int twips) override;
     std::optional<ScreenPosition> position() const override;
     void setPosition(ScreenPosition position) override;
     int checkState(Control checkBox) const override;
@@ -92,8 +87,7 @@ private:
     void createControls();
     HWND createControl(Control control);
     void useDotsPerInch(int dotsPerInch);
-    void place(Control control);
-    void changePlacement(Control control, int Placement::*measure, int twips);
+    void place(Control control) override;
     std::optional<Control> controlOf(HWND window) const;
     void buttonClicked(Control control);
     void clicked(Control control);
@@ -114,7 +108,6 @@ private:
 
     HWND form_ = nullptr;
     std::array<HWND, controlCount> windows_{};
-    Placements placements_;
     std::array<Looks, controlCount> looks_{};
     std::unique_ptr<BoardSurface> surface_;
     std::unique_ptr<Announcer> announcer_;

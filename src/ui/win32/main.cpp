@@ -4,7 +4,6 @@
 
 #include <windows.h>
 #include <objbase.h>
-#include <shellapi.h>
 // The saved games' folder is named by a GUID that no import library defines alongside oleacc's.
 #include <initguid.h>
 #include <knownfolders.h>
@@ -13,17 +12,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "app/Form1.h"
+#include "platform/Arguments.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "platform/windows/Wide.h"
 #include "ui/Bilanz.h"
 #include "ui/BilanzTexts.h"
 #include "ui/CommandLine.h"
-#include "ui/win32/Wide.h"
 #include "ui/win32/Win32Window.h"
 
 namespace {
@@ -40,16 +39,6 @@ std::filesystem::path desktopFolder(bool create) {
     std::error_code error;
     if (create) std::filesystem::create_directories(folder, error);
     return folder;
-}
-
-// The arguments in UTF-8, from the system's UTF-16 command line.
-std::vector<std::string> arguments() {
-    int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> arguments;
-    for (int i = 0; i < count; ++i) arguments.push_back(steinfall::utf8OfWide(wide[i]));
-    LocalFree(wide);
-    return arguments;
 }
 
 // The program has no console of its own. Started from a console it writes there; with its output
@@ -76,9 +65,10 @@ void tell(const std::string& text, bool refused) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     using Action = steinfall::CommandLine::Action;
-    const steinfall::CommandLine command = steinfall::parseCommandLine(arguments());
+    const steinfall::CommandLine command =
+        steinfall::parseCommandLine(steinfall::argumentsOf(argc, argv));
     if (command.action == Action::PrintBilanz) {
         const auto folder = command.desktop ? desktopFolder(false) : steinfall::startFolder();
         const steinfall::Bilanz bilanz =

@@ -1,4 +1,4 @@
-#include "ui/win32/Wide.h"
+#include "platform/windows/Wide.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
-#include "platform/ChildProcess.h"
-
 #include <windows.h>
-#include <shellapi.h>
+
+#include "ChildProcess.h"
+#include "platform/windows/Wide.h"
 
 namespace steinfall {
 
@@ -9,20 +9,6 @@ namespace {
 
 // The exit status of a killed program; no program of the game ends with it of its own accord.
 constexpr UINT killedStatus = 0xDEAD;
-
-std::wstring utf16Of(const std::string& text) {
-    std::wstring wide(text.size(), L'\0');
-    wide.resize(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                    wide.data(), static_cast<int>(wide.size())));
-    return wide;
-}
-
-std::string utf8Of(const wchar_t* wide) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    std::string text(size > 0 ? size - 1 : 0, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
-    return text;
-}
 
 // One argument as the C runtime's parser reads it back: quoted, with the backslashes before a
 // quote doubled.
@@ -61,7 +47,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments) {
         program.resize(2 * program.size());
     }
     std::wstring commandLine = quoted(program);
-    for (const std::string& argument : arguments) commandLine += L" " + quoted(utf16Of(argument));
+    for (const std::string& argument : arguments) commandLine += L" " + quoted(wideOf(argument));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
@@ -97,15 +83,6 @@ std::optional<int> ChildProcess::wait() {
 void killThisProgram() {
     TerminateProcess(GetCurrentProcess(), killedStatus);
     ExitProcess(killedStatus);  // never reached
-}
-
-std::vector<std::string> argumentsOf(int, char**) {
-    int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> arguments;
-    for (int k = 1; k < count; ++k) arguments.push_back(utf8Of(wide[k]));
-    LocalFree(wide);
-    return arguments;
 }
 
 }  // namespace steinfall

@@ -32,7 +32,4 @@ private:
 // Ends the running program on the spot, as ChildProcess::kill does from outside.
 [[noreturn]] void killThisProgram();
 
-// The program's arguments after its name, in UTF-8 whatever the system's code page.
-std::vector<std::string> argumentsOf(int argc, char** argv);
-
 }  // namespace steinfall

@@ -1,10 +1,9 @@
-#include "platform/ChildProcess.h"
+#include "ChildProcess.h"
 
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -45,10 +44,6 @@ std::optional<int> ChildProcess::wait() {
 void killThisProgram() {
     ::raise(SIGKILL);
     std::_Exit(1);  // never reached
-}
-
-std::vector<std::string> argumentsOf(int argc, char** argv) {
-    return {argv + std::min(argc, 1), argv + argc};
 }
 
 }  // namespace steinfall
