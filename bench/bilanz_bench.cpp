@@ -5,15 +5,13 @@
 //   build/bench/steinfall-bench --benchmark_filter=Log
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <memory>
 #include <random>
 
+#include "BenchFolder.h"
 #include "LogLines.h"
 #include "files/FileNames.h"
 #include "files/LineReader.h"
@@ -36,15 +34,11 @@ std::string timeOf(long second) {
 // 42 moves, the computer's computed moves with the patterns and memory lines they found, now and
 // then a good move, a change of the move mode or a person moving for the computer. Written line
 // by line, never held whole.
-class LogFolder {
+class LogFolder final : public BenchFolder {
 public:
-    explicit LogFolder(long lineCount) {
+    explicit LogFolder(long lineCount) : BenchFolder("bilanz-bench-" + std::to_string(lineCount)) {
         using namespace logLines;
-        path_ = std::filesystem::temp_directory_path() /
-                ("steinfall-bilanz-bench-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(lineCount));
-        std::filesystem::create_directories(path_);
-        std::ofstream log(path_ / fileNames::activityLog, std::ios::binary);
+        std::ofstream log(path() / fileNames::activityLog, std::ios::binary);
         std::mt19937 random(static_cast<std::uint32_t>(lineCount));
         long written = 0, second = 9 * 3600;
         const auto write = [&](const std::vector<std::string>& some) {
@@ -76,21 +70,10 @@ public:
             write(end());
         }
     }
-    ~LogFolder() { std::filesystem::remove_all(path_); }
-    LogFolder(const LogFolder&) = delete;
-    LogFolder& operator=(const LogFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 LogFolder& logFolderWith(long lines) {
-    static std::map<long, std::unique_ptr<LogFolder>> folders;
-    auto& folder = folders[lines];
-    if (!folder) folder = std::make_unique<LogFolder>(lines);
-    return *folder;
+    return generatedFolder<LogFolder>(lines);
 }
 
 void readLogLineByLine(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <random>
 
+#include "BenchFolder.h"
 #include "app/Form1.h"
 #include "doubles/FixedClock.h"
 #include "doubles/RecordingWindow.h"
@@ -54,13 +55,10 @@ private:
 
 // A folder holding a memory file of `lines` data lines: the positions of random games, each once
 // and with a small value, the way a long-used memory looks.
-class MemoryFolder {
+class MemoryFolder final : public BenchFolder {
 public:
-    explicit MemoryFolder(long lines) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("steinfall-bench-" + std::to_string(::getpid()) + "-" + std::to_string(lines));
-        std::filesystem::create_directories(path_);
-        FileWriter writer(FileSystem::system(), path_ / fileNames::memory);
+    explicit MemoryFolder(long lines) : BenchFolder("bench-" + std::to_string(lines)) {
+        FileWriter writer(FileSystem::system(), path() / fileNames::memory);
         writer.write(memoryHeaderText("V2.6", "13.12.2026", "12:00"));
         std::mt19937 random(static_cast<std::uint32_t>(lines));
         SeenPositions seen(lines);
@@ -81,21 +79,10 @@ public:
         writer.finish();
         writer.keep();
     }
-    ~MemoryFolder() { std::filesystem::remove_all(path_); }
-    MemoryFolder(const MemoryFolder&) = delete;
-    MemoryFolder& operator=(const MemoryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 MemoryFolder& folderWith(long lines) {
-    static std::map<long, std::unique_ptr<MemoryFolder>> folders;
-    auto& folder = folders[lines];
-    if (!folder) folder = std::make_unique<MemoryFolder>(lines);
-    return *folder;
+    return generatedFolder<MemoryFolder>(lines);
 }
 
 std::string headerFor() {

@@ -11,16 +11,7 @@ program="$(realpath "$1")"
 expected="$(realpath "$2")"
 run=("$program")
 [[ "$program" == *.exe ]] && run=(wine "$program")
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Every file in a folder with its size and time of change.
-listing() {
-    find "$1" -printf '%P %s %T@\n' | sort
-}
+source "$(dirname "$0")/script_helpers.sh"
 
 work="$(mktemp -d)"
 game=""
