@@ -14,7 +14,6 @@
 #include "BenchFolder.h"
 #include "LogLines.h"
 #include "files/FileNames.h"
-#include "files/LineReader.h"
 #include "ui/Bilanz.h"
 
 namespace steinfall {
@@ -79,11 +78,7 @@ LogFolder& logFolderWith(long lines) {
 void readLogLineByLine(benchmark::State& state) {
     const LogFolder& folder = logFolderWith(state.range(0));
     for (auto _ : state) {
-        LineReader reader(FileSystem::system(), folder.path() / fileNames::activityLog);
-        std::string_view line;
-        std::size_t bytes = 0;
-        while (reader.next(line)) bytes += line.size();
-        benchmark::DoNotOptimize(bytes);
+        benchmark::DoNotOptimize(readLineByLine(folder.path() / fileNames::activityLog));
     }
     state.counters["MB"] =
         static_cast<double>(std::filesystem::file_size(folder.path() / fileNames::activityLog)) /

@@ -89,15 +89,10 @@ std::string headerFor() {
     return memoryHeaderText("V2.6", "13.12.2026", "12:00");
 }
 
-void readLineByLine(benchmark::State& state) {
+void readMemoryLineByLine(benchmark::State& state) {
     const MemoryFolder& folder = folderWith(state.range(0));
-    for (auto _ : state) {
-        LineReader reader(FileSystem::system(), folder.path() / fileNames::memory);
-        std::string_view line;
-        std::size_t bytes = 0;
-        while (reader.next(line)) bytes += line.size();
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readLineByLine(folder.path() / fileNames::memory));
 }
 
 void copyToDisk(benchmark::State& state) {
@@ -193,7 +188,7 @@ void sizesOf(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-BENCHMARK(readLineByLine)->Apply(sizesOf);
+BENCHMARK(readMemoryLineByLine)->Apply(sizesOf);
 BENCHMARK(computedMove)->Apply(sizesOf);
 BENCHMARK(scanAtStartUp)->Apply(sizesOf);
 BENCHMARK(copyToDisk)->Apply(sizesOf);
@@ -214,8 +209,8 @@ public:
 // means and medians.
 void printRatios(const RatioReporter& reporter) {
     const std::pair<std::string, std::string> pairs[] = {
-        {"computedMove", "readLineByLine"},
-        {"scanAtStartUp", "readLineByLine"},
+        {"computedMove", "readMemoryLineByLine"},
+        {"scanAtStartUp", "readMemoryLineByLine"},
         {"mergeGame", "copyToDisk"},
         {"rewardGoodMove", "copyToDisk"},
         {"readLogInSlices", "readLogLineByLine"},
@@ -233,7 +228,7 @@ void printRatios(const RatioReporter& reporter) {
             const std::size_t sizeEnd = size.find('/', 1);
             std::string aggregate = size.substr(size.find("real_time") + 9);  // "_median"
             if (!aggregate.empty()) aggregate[0] = ' ';
-            std::printf("  %-15s / %-17s %9s lines%s: %.2f\n", measured.c_str(), floor.c_str(),
+            std::printf("  %-15s / %-20s %9s lines%s: %.2f\n", measured.c_str(), floor.c_str(),
                         size.substr(1, sizeEnd - 1).c_str(), aggregate.c_str(),
                         seconds / base->second);
         }
