@@ -1,7 +1,6 @@
 #include "ui/BilanzTexts.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "files/FileNames.h"
@@ -70,8 +69,9 @@ std::string memorySize(const Bilanz& bilanz) {
 std::vector<std::string> figureLines(const Bilanz& bilanz) {
     const GameTally& games = bilanz.games;
     std::vector<std::string> lines;
-    if (bilanz.logError)
+    if (bilanz.logError) {
         lines.push_back("Logbuch: " + fileProblem(bilanz.logError, fileNames::activityLog));
+    }
     std::string declared = "Erklärte Spiele: " + germanNumber(games.all().total());
     if (games.firstDate()) declared += ", seit dem " + dateTextOf(*games.firstDate());
     lines.push_back(declared);
