@@ -16,7 +16,7 @@ std::string quoted(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string_view kindOf(file_type kind) {
+std::string_view kindInWords(file_type kind) {
     switch (kind) {
         case file_type::directory:
             return "ein Ordner";
@@ -109,7 +109,7 @@ MemoryLocation MemorySearch::followLink(const std::filesystem::path& link) {
         }
         if (status.kind != file_type::regular) {
             return unusable(isLink + quoted(target) + ", und dort steht " +
-                            std::string(kindOf(status.kind)) + ".");
+                            std::string(kindInWords(status.kind)) + ".");
         }
         return placeAt(target, true, isLink + quoted(target));
     }
@@ -142,7 +142,7 @@ MemoryLocation locateMemory(FileSystem& fileSystem, const std::filesystem::path&
     if (status.kind != file_type::regular) {
         return unusable("An der Stelle der Datei " + quoted(memoryInFolder.filename()) +
                         " im Ordner " + quoted(memoryInFolder.parent_path()) + " steht " +
-                        std::string(kindOf(status.kind)) + ".");
+                        std::string(kindInWords(status.kind)) + ".");
     }
     return search.placeAt(memoryInFolder, true, {});
 }

@@ -35,8 +35,8 @@ struct MemoryLocation {
     FileError error;
 };
 
-// How a notice names what stands at a name: "ein Ordner", "eine Verknüpfung", ...
-std::string_view kindOf(std::filesystem::file_type kind);
+// What stands at a name, in the words of a notice: "ein Ordner", "eine Verknüpfung", ...
+std::string_view kindInWords(std::filesystem::file_type kind);
 
 MemoryLocation locateMemory(FileSystem& fileSystem, const std::filesystem::path& memoryInFolder);
 
