@@ -47,13 +47,18 @@ std::string utf16(std::string_view text, bool bigEndian, bool byteOrderMark) {
 // A memory whose line ends were lost or changed must not be taken for an empty one, and one saved
 // in UTF-16 must not be rewritten byte by byte.
 TEST_F(MemoryFileTest, ReadsOddLineEndsAndKeepsAsideAMemoryItCannotRead) {
-    const std::string stored = memoryHeader + line('C', -2) + line('M', 3);
+    // With an empty line, which a file of CRs alone holds as CR CR.
+    const std::string stored = memoryHeader + line('C', -2) + "\r\n" + line('M', 3);
+    const std::string rewarded = memoryHeader + line('C', -2) + "\r\n" + line('M', 4);
     std::string crOnly = stored;
     std::erase(crOnly, '\n');
     temp.write("Datensammlung.txt", crOnly);
     EXPECT_EQ(memory.setUp(), -2);
     EXPECT_EQ(content(), crOnly) << "read as it is, not rewritten";
-    EXPECT_EQ(dataLines().size(), 2u);
+    EXPECT_EQ(dataLines(), (std::vector<std::string>{memoryLine('-', std::string(42, 'C'), -2), "",
+                                                     memoryLine('-', std::string(42, 'M'), 3)}));
+    ASSERT_TRUE(reward('M'));
+    EXPECT_EQ(content(), rewarded);
 
     // What converting CR LF once more makes of it: CR CR LF.
     std::string convertedTwice;
@@ -61,7 +66,7 @@ TEST_F(MemoryFileTest, ReadsOddLineEndsAndKeepsAsideAMemoryItCannotRead) {
     temp.write("Datensammlung.txt", convertedTwice);
     EXPECT_EQ(memory.setUp(), -2);
     ASSERT_TRUE(reward('M'));
-    EXPECT_EQ(content(), memoryHeader + line('C', -2) + line('M', 4));
+    EXPECT_EQ(content(), rewarded);
 
     std::string noLineEnds = crOnly;
     std::erase(noLineEnds, '\r');
