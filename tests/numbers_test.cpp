@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/MemoryLine.h"
 #include "files/Windows1252.h"
 
 namespace steinfall {
@@ -44,29 +45,39 @@ TEST(Numbers, LeadingNumberReadsWhatStartsTheText) {
     }
 }
 
-TEST(Numbers, LeadingNumberIsExactWhenValueTextWritesTheSameNumberBack) {
+// The game writes a value only where it would write back the same text: anything else on a
+// line, such as a comment or a number in another form, is the player's and stays.
+TEST(MemoryLine, ItsValueTextIsExactOnlyWhenWritingTheValueReadGivesItBack) {
     const struct {
-        std::string text;
+        std::string value;
         bool exact;
     } cases[] = {
         {" 3", true},
-        {"-2 rest", true},
-        {" 007", true},
-        {"+2.50", true},
-        {" 0.1", true},
-        {"", true},
-        {"abc", true},
-        {"-", true},
+        {"-2", true},
+        {" 0", true},
+        {" 2.5", true},
+        {"-1200.75", true},
         {" 9007199254740992", true},
-        {" -12345.678", true},
+        {"", false},
+        {"\t5", false},
+        {" 1,5", false},
+        {" 7e3", false},
+        {" 0x10", false},
+        {" 5 Kommentar", false},
+        {"-2 rest", false},
+        {"  3", false},
+        {" 007", false},
+        {"+2", false},
+        {"-0", false},
+        {" 2.50", false},
         {" 3" + std::string(70'000, '9'), false},
         {" 9007199254740993", false},
         {" 3.14159265358979323846", false},
-        {" 0." + std::string(400, '0') + "1", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.substr(0, 30));
-        EXPECT_EQ(leadingNumberIsExact(c.text), c.exact);
+        SCOPED_TRACE(c.value.substr(0, 30));
+        const std::string text = "-" + std::string(42, 'o') + c.value;
+        EXPECT_EQ(MemoryLine{text}.valueTextIsExact(), c.exact);
     }
 }
 

@@ -12,8 +12,8 @@ double MemoryLine::value() const {
     return text.size() > valueStart ? leadingNumber(text.substr(valueStart)) : 0;
 }
 
-bool MemoryLine::valueIsExact() const {
-    return text.size() <= valueStart || leadingNumberIsExact(text.substr(valueStart));
+bool MemoryLine::valueTextIsExact() const {
+    return text.size() >= valueStart && text.substr(valueStart) == valueText(value());
 }
 
 std::string MemoryLine::withValue(double value) const {

@@ -20,9 +20,10 @@ struct MemoryLine {
     }
     // The number at the start of the text after character 43; 0 when there is none.
     double value() const;
-    // Whether value() is exactly the stored number; a line whose value is not, such as one too
-    // large for a number, is never rewritten.
-    bool valueIsExact() const;
+    // Whether the text after the position is exactly the value text of value(), as the game writes
+    // it. A line whose text is not, such as " 1,5", " 5 Kommentar" or a number too large for a
+    // double, is never rewritten: its new value would replace what it says.
+    bool valueTextIsExact() const;
     // The line with the same first character and position and a new value.
     std::string withValue(double value) const;
 };
