@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ protected:
         return memory.rewrite(edit);
     }
     Messages messages() { return folder.takeMessages(); }
+    // The folder holds these files and nothing else.
+    void lay(const std::map<std::string, std::string>& files) {
+        temp.clear();
+        for (const auto& [name, bytes] : files) temp.write(name, bytes);
+    }
     // The mark a rewrite leaves beside its backup, naming a file of the folder.
     void markAsBackup(const std::string& name) {
         FileStatus status;

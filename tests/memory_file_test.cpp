@@ -149,6 +149,28 @@ TEST_F(MemoryFileTest, AValueTooLargeForANumberIsKeptThroughMergeAndReward) {
     EXPECT_EQ(content(), memoryHeader + huge + line('b', 2));
 }
 
+// A line end lost between two memory lines glues them together: they are read, scored and
+// learnt from as the two lines they were, and written as two. A glued line that is not whole
+// memory lines is one line the game could not have written, and stays as it is.
+TEST_F(MemoryFileTest, MemoryLinesGluedTogetherAreReadAndWrittenAsTheLinesTheyWere) {
+    const std::string first = memoryLine('-', std::string(42, 'C'), 3);
+    const std::string second = memoryLine('C', std::string(42, 'M'), -4);
+    temp.write("Datensammlung.txt", memoryHeader + first + second + "\r\n" + line('o', 1));
+    EXPECT_EQ(memory.setUp(), -4);
+    EXPECT_EQ(dataLines(), (std::vector<std::string>{first, second, line('o', 1).substr(0, 45)}));
+    std::vector<std::string> entries = {memoryLine('-', std::string(42, 'M'), 1),
+                                        memoryLine('-', std::string(42, 'C'), 1)};
+    GameMerge merge(entries, 1);
+    ASSERT_TRUE(memory.rewrite(merge));
+    EXPECT_EQ(content(), memoryHeader + memoryLine('-', std::string(42, 'C'), 4) + "\r\n" +
+                             memoryLine('C', std::string(42, 'M'), -3) + "\r\n" + line('o', 1));
+
+    const std::string notWhole = first + second + " Kommentar";
+    temp.write("Datensammlung.txt", memoryHeader + notWhole + "\r\n");
+    ASSERT_TRUE(reward('C'));
+    EXPECT_EQ(content(), memoryHeader + notWhole + "\r\n");
+}
+
 // Puts another file in the memory's place while a rewrite forces its new content to the disk.
 class ReplacingFileSystem final : public FileSystem {
 public:

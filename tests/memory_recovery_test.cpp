@@ -71,6 +71,38 @@ TEST_F(MemoryRecoveryTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
     }
 }
 
+// A rewrite writes memory lines glued together on one line as the lines they were; what it
+// leaves when cut off is still known for its own. So is a finished rewrite beside a backup
+// without its mark, as an older version left it: the backup is kept, and the player is told
+// truly that the memory holds every position in it.
+TEST_F(MemoryRecoveryTest, ARewriteThatSplitGluedLinesIsKnownForTheGamesOwn) {
+    const std::string old = memoryHeader + memoryLine('-', std::string(42, 'C'), 1) +
+                            memoryLine('-', std::string(42, 'M'), 2) + "\r\n" + line('o', 3);
+    const std::string rewritten = memoryHeader + line('C', 1) + line('M', 4) + line('o', 3);
+    lay({{"Datensammlung.txt", old}});
+    ASSERT_TRUE(reward('M'));
+    ASSERT_EQ(content(), rewritten);
+    for (const std::string& unfinished : {rewritten.substr(0, rewritten.size() - 60), rewritten}) {
+        SCOPED_TRACE(unfinished.size());
+        lay({{"Datensammlung.txt", old}, {"Datensammlung.tmp", unfinished}});
+        dataLines();
+        EXPECT_EQ(content(), old);
+        EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
+        EXPECT_TRUE(messages().empty());
+    }
+
+    lay({{"Datensammlung.txt", rewritten}, {"Datensammlung.bak", old}});
+    dataLines();
+    EXPECT_EQ(content(), rewritten);
+    EXPECT_EQ(temp.read(keptName), old);
+    const Messages told = messages();
+    ASSERT_EQ(told.notices.size(), 1u);
+    EXPECT_NE(told.notices[0].find("Das Gedächtnis enthält jede ihrer Stellungen"),
+              std::string::npos)
+        << told.notices[0];
+    EXPECT_EQ(told.notices[0].find("fehlen"), std::string::npos) << told.notices[0];
+}
+
 // An older version wrote the new memory in place. Cut off, it left a memory made in part: the
 // backup becomes the memory again, and the part is kept in case it was the player's own.
 TEST_F(MemoryRecoveryTest, AMemoryMadeInPartBesideItsBackupIsKeptAsideAndTheBackupRestored) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "files/MemoryLine.h"
 #include "files/Windows1252.h"
 
@@ -79,6 +81,38 @@ TEST(MemoryLine, ItsValueTextIsExactOnlyWhenWritingTheValueReadGivesItBack) {
         const std::string text = "-" + std::string(42, 'o') + c.value;
         EXPECT_EQ(MemoryLine{text}.valueTextIsExact(), c.exact);
     }
+}
+
+// A line end lost between memory lines glues them together; the lines the game wrote are found
+// in the glued line again, and anything else in it is one line as it stands.
+TEST(MemoryLine, LinesGluedTogetherAreTheLinesTheyWere) {
+    const std::string c = memoryLine('-', std::string(42, 'C'), 3);
+    const std::string m = memoryLine('C', std::string(42, 'M'), -1);
+    const std::string o = memoryLine('M', std::string(42, 'o'), 2.5);
+    const struct {
+        std::string line;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {c + m, {c, m}},
+        {c + m + o, {c, m, o}},
+        {c, {c}},
+        {c + m + " x", {c + m + " x"}},
+        {c + m.substr(0, 43), {c + m.substr(0, 43)}},
+        {"-" + std::string(42, 'C') + " 03" + m, {"-" + std::string(42, 'C') + " 03" + m}},
+        {"-" + std::string(42, 'C') + m, {"-" + std::string(42, 'C') + m}},
+        {"-" + std::string(42, 'a') + " 3" + m, {"-" + std::string(42, 'a') + " 3" + m}},
+        {"", {""}},
+    };
+    for (const auto& x : cases) {
+        SCOPED_TRACE(x.line);
+        std::vector<std::string> found;
+        forEachMemoryLineIn(x.line, true,
+                            [&found](MemoryLine data) { found.emplace_back(data.text); });
+        EXPECT_EQ(found, x.lines);
+    }
+    int pieces = 0;
+    forEachMemoryLineIn(c + m, false, [&pieces](MemoryLine) { ++pieces; });
+    EXPECT_EQ(pieces, 1) << "the first piece of a long line is not split";
 }
 
 TEST(Windows1252, RoundTripsGermanTextAndTypographicQuotes) {

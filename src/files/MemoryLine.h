@@ -30,4 +30,28 @@ struct MemoryLine {
 
 std::string memoryLine(char first, std::string_view position, double value);
 
+// The length of the memory line that starts `text` as the game writes it, a first character, a
+// position of "C", "M" and "o" and an exact value text; 0 when no such line starts it.
+std::size_t ownLineLength(std::string_view text);
+
+// Whether a line of the file is two or more memory lines as the game writes them, glued together
+// where line ends were lost: "-<position> 3-<position> 4".
+bool isGluedLines(std::string_view line);
+
+// Calls visit with every memory line that a line of the file holds: the memory lines glued
+// together in it, each on its own, or else the line itself. Only a line read whole can be seen to
+// be glued, not one whose first piece alone is at hand.
+template <typename Visit>
+void forEachMemoryLineIn(std::string_view line, bool readWhole, Visit&& visit) {
+    if (!readWhole || !isGluedLines(line)) {
+        visit(MemoryLine{line});
+        return;
+    }
+    while (!line.empty()) {
+        const std::size_t length = ownLineLength(line);
+        visit(MemoryLine{line.substr(0, length)});
+        line.remove_prefix(length);
+    }
+}
+
 }  // namespace steinfall

@@ -57,21 +57,22 @@ std::optional<double> MemoryFile::setUp() {
         return std::nullopt;
     }
     long lines = 0;
-    double lowest = 0;
+    std::optional<double> lowest;
     {
         LineReader reader(folder_.fileSystem(), place->file);
         std::string_view line;
         while (reader.next(line)) {
             if (++lines <= memoryHeaderLines) continue;
-            const double value = MemoryLine{line}.value();
-            lowest = lines == memoryHeaderLines + 1 ? value : std::min(lowest, value);
+            forEachMemoryLineIn(line, reader.lineComplete(), [&lowest](MemoryLine data) {
+                lowest = std::min(lowest.value_or(data.value()), data.value());
+            });
         }
         if (reader.error()) {
             folder_.report(place->file, FileAction::Read, reader.error());
             return std::nullopt;
         }
     }
-    if (lines > memoryHeaderLines) return lowest;
+    if (lowest) return lowest;
     if (place->readOnly || renewHeader(*place)) return 0;
     return std::nullopt;
 }
@@ -80,24 +81,32 @@ bool MemoryFile::rewrite(MemoryEdit& edit) {
     const auto place = prepare().place;
     if (!place || place->readOnly || !ensureHeader(*place)) return false;
     return install(*place, [&edit](FileWriter& out, LineReader& old) {
+        const auto writeLine = [&out](std::string_view text) {
+            out.write(text);
+            out.write("\r\n");
+        };
+        // A very long line comes in pieces, and goes out as it came.
+        const auto copyLine = [&out, &old](std::string_view start) {
+            out.write(start);
+            std::string_view piece;
+            while (old.nextPiece(piece)) out.write(piece);
+            out.write("\r\n");
+        };
         std::string_view line;
         for (int number = 1; old.next(line); ++number) {
-            const auto replacement =
-                number <= memoryHeaderLines ? std::nullopt : edit.replacementFor(MemoryLine{line});
-            if (replacement) {
-                out.write(*replacement);
-            } else {
-                // A very long line comes in pieces, and goes out as it came.
-                out.write(line);
-                std::string_view piece;
-                while (old.nextPiece(piece)) out.write(piece);
+            if (number <= memoryHeaderLines) {
+                copyLine(line);
+                continue;
             }
-            out.write("\r\n");
+            forEachMemoryLineIn(line, old.lineComplete(), [&](MemoryLine data) {
+                if (const auto replacement = edit.replacementFor(data)) {
+                    writeLine(*replacement);
+                } else {
+                    copyLine(data.text);
+                }
+            });
         }
-        for (const std::string& added : edit.linesToAppend()) {
-            out.write(added);
-            out.write("\r\n");
-        }
+        for (const std::string& added : edit.linesToAppend()) writeLine(added);
     });
 }
 

@@ -52,7 +52,8 @@ public:
     std::optional<double> setUp();
 
     // Calls visit for every data line, in file order, with the line's start (a piece of a very
-    // long line). A missing file has none and is not created.
+    // long line); memory lines glued together on one line come each on its own. A missing file
+    // has none and is not created.
     template <typename Visit>
     void forEachDataLine(Visit&& visit);
 
@@ -106,7 +107,7 @@ void MemoryFile::forEachDataLine(Visit&& visit) {
     LineReader reader(folder_.fileSystem(), place->file);
     reader.skip(memoryHeaderLines);
     std::string_view line;
-    while (reader.next(line)) visit(MemoryLine{line});
+    while (reader.next(line)) forEachMemoryLineIn(line, reader.lineComplete(), visit);
     if (reader.error() && !reader.missing()) {
         folder_.report(place->file, FileAction::Read, reader.error());
     }

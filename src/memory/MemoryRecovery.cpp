@@ -44,6 +44,10 @@ constexpr std::string_view notFromARewrite =
 constexpr std::string_view notOwnBackup =
     "STEINFALL erkennt sie nicht als seine eigene Sicherung; sie kann Stellungen enthalten, die "
     "dem Gedächtnis fehlen.";
+constexpr std::string_view unmarkedOwnBackup =
+    "Sie gleicht dem Gedächtnis vor seinem letzten Speichern, trägt aber nicht das Kennzeichen der "
+    "Sicherung von STEINFALL. Das Gedächtnis enthält jede ihrer Stellungen, womöglich mit neuerem "
+    "Wert.";
 constexpr std::string_view withoutMemory =
     "Das Gedächtnis, zu dem sie gehören könnte, fehlt; sie kann Stellungen enthalten, die sonst "
     "verloren wären.";
@@ -96,7 +100,11 @@ bool MemoryRecovery::settleBackup(const MemoryPlace& place) {
         }
         return restoreBackup(place);
     }
-    return dropOrKeep(place.backup, notOwnBackup);
+    // Only an older version left its backup without a mark. Kept all the same: the values in it
+    // may be the player's.
+    return dropOrKeep(place.backup, comparison->relation == RewriteRelation::Finished
+                                        ? unmarkedOwnBackup
+                                        : notOwnBackup);
 }
 
 // The game's own backup is the very file that was the memory when the rewrite began, as its mark
