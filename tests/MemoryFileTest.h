@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BackupMarkOf.h"
 #include "FixedClock.h"
 #include "MemoryHeader.h"
 #include "TempFolder.h"
@@ -46,11 +47,10 @@ protected:
         temp.clear();
         for (const auto& [name, bytes] : files) temp.write(name, bytes);
     }
-    // The mark a rewrite leaves beside its backup, naming a file of the folder.
+    // The mark a rewrite leaves beside its backup, naming a file of the folder as it is now.
     void markAsBackup(const std::string& name) {
-        FileStatus status;
-        FileSystem::system().statusAt(temp.path() / pathOfUtf8(name), Links::Follow, status);
-        temp.write("Datensammlung.bak.id", std::to_string(status.identity.index()) + "\r\n");
+        temp.write("Datensammlung.bak.id",
+                   backupMarkText(backupMarkOf(temp.path() / pathOfUtf8(name))) + "\r\n");
     }
 };
 

@@ -103,6 +103,43 @@ TEST_F(MemoryRecoveryTest, ARewriteThatSplitGluedLinesIsKnownForTheGamesOwn) {
     EXPECT_EQ(told.notices[0].find("fehlen"), std::string::npos) << told.notices[0];
 }
 
+// A rewrite cut off after deleting its backup leaves the mark alone. A file the player then puts
+// under the backup's name may get the number the backup had; the length and bytes the mark names
+// tell it from the backup, and it is kept. An older version's mark, the number alone, proves
+// nothing.
+TEST_F(MemoryRecoveryTest, AFileThatGetsTheNumberOfADeletedBackupIsKept) {
+    const std::string old = memoryHeader + line('a', 1);
+    std::string markLeft;
+    for (long faultAt = 1; markLeft.empty(); ++faultAt) {
+        ASSERT_LT(faultAt, 30) << "no call left the mark alone";
+        lay({{"Datensammlung.txt", old}});
+        FaultyFileSystem failing(faultAt, FaultyFileSystem::Fault::Fail);
+        WorkingFolder failingFolder(temp.path(), failing);
+        MemoryFile failingMemory(failingFolder, clock, [] { return memoryHeader; });
+        GoodMoveReward edit(std::string(42, 'a'));
+        failingMemory.rewrite(edit);
+        if (temp.names() == std::vector<std::string>{"Datensammlung.bak.id", "Datensammlung.txt"}) {
+            markLeft = temp.read("Datensammlung.bak.id");
+        }
+    }
+    const std::string rewarded = memoryHeader + line('a', 4);
+    const std::string copy = memoryHeader + line('x', 1);  // as long as the backup was
+    for (const bool olderVersion : {false, true}) {
+        SCOPED_TRACE(olderVersion ? "an older version's mark" : "the mark left");
+        lay({{"Datensammlung.txt", rewarded}, {"Datensammlung.bak", copy}});
+        auto mark = backupMarkIn(markLeft.substr(0, markLeft.find('\r')));
+        ASSERT_TRUE(mark);
+        mark->file = backupMarkOf(temp.path() / "Datensammlung.bak").file;
+        temp.write("Datensammlung.bak.id",
+                   (olderVersion ? std::to_string(mark->file) : backupMarkText(*mark)) + "\r\n");
+        dataLines();
+        EXPECT_EQ(content(), rewarded);
+        EXPECT_EQ(temp.names(), (std::vector<std::string>{keptName, "Datensammlung.txt"}));
+        EXPECT_EQ(temp.read(keptName), copy);
+        EXPECT_EQ(messages().notices.size(), 1u);
+    }
+}
+
 // An older version wrote the new memory in place. Cut off, it left a memory made in part: the
 // backup becomes the memory again, and the part is kept in case it was the player's own.
 TEST_F(MemoryRecoveryTest, AMemoryMadeInPartBesideItsBackupIsKeptAsideAndTheBackupRestored) {

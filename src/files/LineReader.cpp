@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "files/Checksum.h"
+
 namespace steinfall {
 
 namespace {
@@ -44,6 +46,7 @@ bool LineReader::refill() {
             break;
         }
         bytesLeft_ -= got;
+        if (checksum_) checksum_->add({buffer_.data(), got});
         begin_ = 0;
         end_ = got;
         if (afterCarriageReturn_) passRestOfLineEnd();
@@ -134,6 +137,12 @@ bool LineReader::nextPiece(std::string_view& piece) {
 void LineReader::skip(int lines) {
     std::string_view line;
     for (int skipped = 0; skipped < lines && next(line); ++skipped) {
+    }
+}
+
+void LineReader::skipRest() {
+    std::string_view line;
+    while (next(line)) {
     }
 }
 

@@ -11,6 +11,8 @@
 
 namespace steinfall {
 
+class Checksum;
+
 // Reads a file line by line from the start, in blocks, so that memory use does not grow with the
 // file or with its longest line. A line ends at LF, at a run of CRs followed by an LF (CR CR LF
 // is what converting CR LF twice makes of it), or at a CR that no LF follows, so that CR CR ends a
@@ -42,6 +44,12 @@ public:
     bool nextPiece(std::string_view& piece);
     // Reads past up to `lines` lines, such as a file's header.
     void skip(int lines);
+    // Reads past every line left.
+    void skipRest();
+
+    // Adds every byte read from now on to the checksum, line ends and all: once the reader has
+    // reached the end, the whole file, when it was added from the start.
+    void addBytesTo(Checksum& checksum) { checksum_ = &checksum; }
 
     // Whether the current line has no more pieces.
     bool lineComplete() const { return !inLine_; }
@@ -73,6 +81,7 @@ private:
     std::size_t carriageReturnsHeld_ = 0;  // the CRs of that run so far
     std::size_t emptyLinesDue_ = 0;        // CRs no LF followed, each the end of an empty line
     FileStatus status_;
+    Checksum* checksum_ = nullptr;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;

@@ -1,7 +1,9 @@
 #include "memory/MemoryFile.h"
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "files/Checksum.h"
 #include "files/FileWriter.h"
 #include "files/Windows1252.h"
 #include "memory/BackupMark.h"
@@ -27,6 +29,17 @@ bool isSameFolder(FileSystem& fileSystem, const std::filesystem::path& one,
 constexpr std::string_view inUtf16 =
     "Sie ist in UTF-16 gespeichert, nicht in Windows-1252, und ein Umschreiben würde sie "
     "unlesbar machen. STEINFALL beginnt ein neues Gedächtnis.";
+
+// What a rewrite that stopped on a failure leaves, for the next access to remove.
+std::string leftBehind(std::initializer_list<std::filesystem::path> files) {
+    std::string names;
+    for (const auto& file : files) {
+        names += (names.empty() ? "\"" : " und \"") + utf8Of(file.filename()) + "\"";
+    }
+    return names + (files.size() > 1 ? " sind" : " ist") +
+           " vom Speichern übrig, und STEINFALL entfernt " + (files.size() > 1 ? "beide" : "sie") +
+           " beim nächsten Zugriff.";
+}
 
 constexpr std::string_view playsWithoutLearning =
     "STEINFALL spielt mit diesem Gedächtnis, lernt aber nichts dazu, solange das so bleibt.";
@@ -223,26 +236,32 @@ bool MemoryFile::install(const MemoryPlace& place, const Content& content) {
         folder_.report(place.file, FileAction::Read, old.error());
         return false;
     }
+    // The mark tells the backup by its bytes, summed as the rewrite reads them anyway.
+    Checksum oldBytes;
+    old.addBytesTo(oldBytes);
     FileWriter out(fileSystem, place.unfinished);
     content(out, old);
+    old.skipRest();
     if (old.error() && replacing) {
         folder_.report(place.file, FileAction::Read, old.error());
-        return false;
+        return discard(out, place.unfinished);
     }
     if (replacing) out.takeAttributesOf(old.status());
     if (!out.finish()) {
         folder_.report(place.file, FileAction::Write, out.error());
-        return false;
+        return discard(out, place.unfinished);
     }
-    if (!replacing) return nameNewMemory(place, out);
+    if (!replacing) return nameNewMemory(place, out) || discard(out, place.unfinished);
     FileWriter mark(fileSystem, place.backupMark);
-    if (!markBackup(place, old.status().identity, mark) || !replaceByNewContent(place, old)) {
-        return false;
+    const BackupMark backup{old.status().identity.index(), oldBytes.length(), oldBytes.value()};
+    if (!markBackup(place, backup, mark) || !replaceByNewContent(place, old, mark)) {
+        discard(mark, place.backupMark);
+        return discard(out, place.unfinished);
     }
     out.keep();
     mark.keep();
     folder_.noteChange(place.file);
-    return folder_.syncFolderOf(place.file, Aftermath::Changed) && dropBackup(place);
+    return dropBackup(place);
 }
 
 bool MemoryFile::nameNewMemory(const MemoryPlace& place, FileWriter& out) {
@@ -258,9 +277,8 @@ bool MemoryFile::nameNewMemory(const MemoryPlace& place, FileWriter& out) {
 
 // Before the memory becomes the backup, the mark names the file, on disk under its name, so that
 // even a later run knows the backup for its own.
-bool MemoryFile::markBackup(const MemoryPlace& place, const FileIdentity& memory,
-                            FileWriter& mark) {
-    mark.write(backupMarkText(memory) + "\r\n");
+bool MemoryFile::markBackup(const MemoryPlace& place, const BackupMark& backup, FileWriter& mark) {
+    mark.write(backupMarkText(backup) + "\r\n");
     if (!mark.finish()) {
         folder_.report(place.file, FileAction::Write, mark.error());
         return false;
@@ -270,7 +288,8 @@ bool MemoryFile::markBackup(const MemoryPlace& place, const FileIdentity& memory
 
 // The old memory becomes the backup and the finished new content takes its name. Neither rename
 // ever replaces a file: whatever holds a name the game did not expect stays.
-bool MemoryFile::replaceByNewContent(const MemoryPlace& place, const LineReader& old) {
+bool MemoryFile::replaceByNewContent(const MemoryPlace& place, const LineReader& old,
+                                     FileWriter& mark) {
     FileSystem& fileSystem = folder_.fileSystem();
     if (!isSameFile(fileSystem, place.file, old.status().identity)) {
         folder_.report(place.file, FileAction::Write, FileError::ChangedMeanwhile);
@@ -283,6 +302,8 @@ bool MemoryFile::replaceByNewContent(const MemoryPlace& place, const LineReader&
     if (restored) {
         folder_.report(place.file, FileAction::Write, error);
     } else {
+        // The backup holds the memory, and its mark stays beside it to say it is the game's own.
+        mark.keep();
         folder_.report(place.file, FileAction::Write, error, Aftermath::Changed,
                        "Ihr bisheriger Inhalt liegt in \"" + utf8Of(place.backup.filename()) +
                            "\" und wird beim nächsten Zugriff zurückgeholt.");
@@ -290,19 +311,46 @@ bool MemoryFile::replaceByNewContent(const MemoryPlace& place, const LineReader&
     return false;
 }
 
-// The backup goes before its mark: a mark left alone is dropped silently, while a backup left
-// without its mark would be kept aside.
+// Once the new memory has its name on disk, the backup goes, then its mark: a mark left alone is
+// dropped silently, while a backup left without its mark would be kept aside. The folder is
+// clean only once the mark's deletion is on disk as well. What a failure leaves, the next access
+// removes.
 bool MemoryFile::dropBackup(const MemoryPlace& place) {
-    if (const FileError error = folder_.fileSystem().remove(place.backup)) {
-        folder_.report(place.backup, FileAction::Remove, error, Aftermath::Changed);
+    FileSystem& fileSystem = folder_.fileSystem();
+    const auto folder = place.file.parent_path();
+    const auto failed = [this](const std::filesystem::path& file, FileAction action,
+                               FileError error, std::string_view left) {
+        folder_.report(file, action, error, Aftermath::Changed, left);
         return false;
+    };
+    const std::string bothLeft = leftBehind({place.backup, place.backupMark});
+    if (const FileError error = fileSystem.syncFolder(folder)) {
+        return failed(place.file, FileAction::Write, error, bothLeft);
     }
-    if (!folder_.syncFolderOf(place.backup, Aftermath::Changed)) return false;
-    if (const FileError error = folder_.fileSystem().remove(place.backupMark)) {
-        folder_.report(place.backupMark, FileAction::Remove, error, Aftermath::Changed);
-        return false;
+    if (const FileError error = fileSystem.remove(place.backup)) {
+        return failed(place.backup, FileAction::Remove, error, bothLeft);
+    }
+    const std::string markLeft = leftBehind({place.backupMark});
+    if (const FileError error = fileSystem.syncFolder(folder)) {
+        return failed(place.backup, FileAction::Remove, error, markLeft);
+    }
+    if (const FileError error = fileSystem.remove(place.backupMark)) {
+        return failed(place.backupMark, FileAction::Remove, error, markLeft);
+    }
+    if (const FileError error = fileSystem.syncFolder(folder)) {
+        return failed(place.backupMark, FileAction::Remove, error, {});
     }
     return true;
+}
+
+// A rewrite that failed takes away the files it made. One it cannot take away is named, so that the
+// folder is not called unchanged; the next access removes it. Always false, for the rewrite
+// failed.
+bool MemoryFile::discard(FileWriter& writer, const std::filesystem::path& file) {
+    if (const FileError error = writer.discard()) {
+        folder_.report(file, FileAction::Remove, error, Aftermath::Changed, leftBehind({file}));
+    }
+    return false;
 }
 
 void MemoryFile::tellOnce(const std::string& notice) {

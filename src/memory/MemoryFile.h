@@ -9,6 +9,7 @@
 #include "files/FileNames.h"
 #include "files/MemoryLine.h"
 #include "files/WorkingFolder.h"
+#include "memory/BackupMark.h"
 #include "memory/MemoryPlace.h"
 #include "memory/MemoryRecovery.h"
 #include "platform/FolderLock.h"
@@ -82,9 +83,10 @@ private:
     bool writeFreshHeader(const MemoryPlace& place);
     bool install(const MemoryPlace& place, const Content& content);
     bool nameNewMemory(const MemoryPlace& place, FileWriter& out);
-    bool markBackup(const MemoryPlace& place, const FileIdentity& memory, FileWriter& mark);
-    bool replaceByNewContent(const MemoryPlace& place, const LineReader& old);
+    bool markBackup(const MemoryPlace& place, const BackupMark& backup, FileWriter& mark);
+    bool replaceByNewContent(const MemoryPlace& place, const LineReader& old, FileWriter& mark);
     bool dropBackup(const MemoryPlace& place);
+    bool discard(FileWriter& writer, const std::filesystem::path& file);
 
     void tellOnce(const std::string& notice);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "files/Checksum.h"
 #include "files/WorkingFolder.h"
 #include "memory/BackupMark.h"
 #include "platform/Clock.h"
@@ -107,14 +108,24 @@ bool MemoryRecovery::settleBackup(const MemoryPlace& place) {
                                         : notOwnBackup);
 }
 
-// The game's own backup is the very file that was the memory when the rewrite began, as its mark
-// says. A copy of the player's is another file, however alike.
+// The game's own backup is the very file that was the memory when the rewrite began, with the
+// length and the bytes it had then, as its mark says. A copy of the player's is another file,
+// however alike, even one that has got the number of a backup deleted before.
 bool MemoryRecovery::isOwnBackup(const MemoryPlace& place) {
-    FileStatus backup;
-    if (folder_.fileSystem().statusAt(place.backup, Links::Keep, backup)) return false;
-    LineReader mark(folder_.fileSystem(), place.backupMark);
+    LineReader markReader(folder_.fileSystem(), place.backupMark);
     std::string_view line;
-    return mark.next(line) && line == backupMarkText(backup.identity);
+    if (!markReader.next(line)) return false;
+    const auto mark = backupMarkIn(line);
+    if (!mark) return false;
+    LineReader backup(folder_.fileSystem(), place.backup);
+    if (backup.error() || backup.status().identity.index() != mark->file ||
+        backup.status().size != mark->size) {
+        return false;
+    }
+    Checksum bytes;
+    backup.addBytesTo(bytes);
+    backup.skipRest();
+    return !backup.error() && BackupMark{mark->file, bytes.length(), bytes.value()} == *mark;
 }
 
 // Once the half-made memory is gone, only the backup holds the memory until it has its name.
