@@ -9,6 +9,7 @@
 #include "MemoryFileTest.h"
 #include "PeakMemory.h"
 #include "SpecialFiles.h"
+#include "platform/FolderLock.h"
 
 namespace steinfall {
 namespace {
@@ -371,6 +372,46 @@ TEST_F(MemoryFileTest, ANonPlainFileInTheMemorysPlaceIsLeftAloneAndTold) {
         EXPECT_EQ(told.notices.size(), 1u);
         EXPECT_TRUE(told.problems.empty());
     }
+}
+
+// A game works on the folder it locked. When the player renames that folder and makes a new one
+// under its old name, moving the memory there, the game goes on in the folder it locked and
+// leaves the new one, which another game may then lock, alone. Windows keeps a locked folder
+// from being renamed at all.
+TEST_F(MemoryFileTest, AGameWorksOnTheFolderItLockedWhateverItIsCalledNow) {
+    const auto place = temp.path() / "Spiel";
+    const auto renamed = temp.path() / "Spiel-alt";
+    std::filesystem::create_directory(place);
+    const std::string stored = memoryHeader + line('a', 3);
+    std::ofstream(place / "Datensammlung.txt", std::ios::binary) << stored;
+    FolderLock lock;
+    ASSERT_EQ(lock.take(place), FolderLock::Outcome::Taken);
+    WorkingFolder gameFolder(place);
+    MemoryFile gameMemory(gameFolder, clock, [] { return memoryHeader; });
+    EXPECT_EQ(gameMemory.setUp(), 3);
+
+    std::error_code refused;
+    std::filesystem::rename(place, renamed, refused);
+    if (!refused) {
+        std::filesystem::create_directory(place);
+        std::filesystem::rename(renamed / "Datensammlung.txt", place / "Datensammlung.txt");
+    }
+    GoodMoveReward edit(std::string(42, 'a'));
+    ASSERT_TRUE(gameMemory.rewrite(edit));
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    if (refused) {
+        EXPECT_EQ(read(place / "Datensammlung.txt"), memoryHeader + line('a', 4));
+        return;
+    }
+    EXPECT_EQ(read(place / "Datensammlung.txt"), stored) << "the new folder is left alone";
+    EXPECT_EQ(read(renamed / "Datensammlung.txt"), memoryHeader + line('a', 2))
+        << "the game learns in the folder it locked, which has lost its memory";
+    FolderLock another;
+    EXPECT_EQ(another.take(place), FolderLock::Outcome::Taken);
+    EXPECT_EQ(another.take(renamed), FolderLock::Outcome::HeldByAnother);
 }
 
 // The player is told where the game reads and learns as it is after recovery, in one voice.
