@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "BackupMarkOf.h"
 #include "ChildWork.h"
 #include "FaultyFileSystem.h"
 #include "MemoryFolderTest.h"
@@ -323,6 +324,11 @@ TEST_F(CrashTest, AKillAtAnyCallOfARewriteLosesNothing) {
         for (long faultAt = 1;; ++faultAt) {
             SCOPED_TRACE(start + ", killed at call " + std::to_string(faultAt));
             lay(files);
+            // A backup the game leaves has its mark beside it.
+            if (files.contains("Datensammlung.bak")) {
+                const auto mark = backupMarkOf(temp.path() / "Datensammlung.bak");
+                temp.write("Datensammlung.bak.id", backupMarkText(mark) + "\r\n");
+            }
             ChildProcess child(
                 childArguments("merge-dying", {utf8Of(temp.path()), std::to_string(faultAt)}));
             ASSERT_TRUE(child.started());

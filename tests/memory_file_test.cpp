@@ -353,10 +353,13 @@ TEST_F(MemoryFileTest, ANonPlainFileInTheMemorysPlaceIsLeftAloneAndTold) {
     const struct {
         const char* kind;
         std::function<bool()> make;  // false where the system cannot make it
+        const char* told;
     } cases[] = {
-        {"pipe", [&] { return makePipe(place); }},
-        {"folder", [&] { return std::filesystem::create_directory(place); }},
-        {"link into nowhere", [&] { return makeLink(temp.path() / "fehlt" / "x.txt", place); }},
+        {"pipe", [&] { return makePipe(place); }, "steht eine benannte Pipe"},
+        {"folder", [&] { return std::filesystem::create_directory(place); }, "steht ein Ordner"},
+        {"link into nowhere", [&] { return makeLink(temp.path() / "fehlt" / "x.txt", place); },
+         "die ins Leere führt"},
+        {"link to itself", [&] { return makeLink(place, place); }, "die im Kreis führt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -369,9 +372,64 @@ TEST_F(MemoryFileTest, ANonPlainFileInTheMemorysPlaceIsLeftAloneAndTold) {
         EXPECT_EQ(std::filesystem::symlink_status(place).type(), before);
         EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
         const Messages told = messages();
-        EXPECT_EQ(told.notices.size(), 1u);
+        ASSERT_EQ(told.notices.size(), 1u);
+        EXPECT_NE(told.notices[0].find(c.told), std::string::npos) << told.notices[0];
         EXPECT_TRUE(told.problems.empty());
     }
+}
+
+// The player takes away a folder's write bits to keep the game from changing it: so it does, for
+// root too, as the memory's own write bits do.
+TEST_F(MemoryFileTest, AFolderMadeReadOnlyIsHonouredForRootToo) {
+    const std::string stored = memoryHeader + line('a', 3);
+    temp.write("Datensammlung.txt", stored);
+    using std::filesystem::perms;
+    const perms before = std::filesystem::status(temp.path()).permissions();
+    std::filesystem::permissions(temp.path(), perms::owner_read | perms::owner_exec);
+    const struct Restore {
+        const std::filesystem::path& folder;
+        perms mode;
+        ~Restore() { std::filesystem::permissions(folder, mode); }
+    } restore{temp.path(), before};
+    FileStatus status;
+    ASSERT_FALSE(FileSystem::system().statusAt(temp.path(), Links::Follow, status));
+    if ((status.permissions & perms::owner_write) != perms::none) {
+        GTEST_SKIP() << "a folder's write bits keep nobody from changing it here";
+    }
+    EXPECT_EQ(memory.setUp(), 3);
+    EXPECT_FALSE(reward('a'));
+    EXPECT_EQ(content(), stored);
+    EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
+    const Messages told = messages();
+    ASSERT_EQ(told.notices.size(), 1u);
+    EXPECT_NE(
+        told.notices[0].find("Der Ordner \"" + utf8Of(temp.path()) + "\" ist schreibgeschützt"),
+        std::string::npos)
+        << told.notices[0];
+    EXPECT_TRUE(told.problems.empty());
+}
+
+// A memory with a second name, a hard link from another folder, is parted from it by the first
+// rewrite: the player is told once, and the game learns on, while the other name keeps what it
+// held.
+TEST_F(MemoryFileTest, AMemoryWithASecondNameIsToldOnceAndLearnsOn) {
+    TempFolder elsewhere;
+    const std::string stored = memoryHeader + line('a', 3);
+    temp.write("Datensammlung.txt", stored);
+    std::error_code error;
+    std::filesystem::create_hard_link(temp.path() / "Datensammlung.txt",
+                                      elsewhere.path() / "Datensammlung.txt", error);
+    if (error) GTEST_SKIP() << "no hard links can be made here";
+    EXPECT_EQ(memory.setUp(), 3);
+    EXPECT_EQ(dataLines().size(), 1u);
+    const Messages told = messages();
+    ASSERT_EQ(told.notices.size(), 1u);
+    EXPECT_NE(told.notices[0].find("weiteren Namen"), std::string::npos) << told.notices[0];
+    ASSERT_TRUE(reward('a'));
+    EXPECT_EQ(content(), memoryHeader + line('a', 4));
+    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), stored);
+    ASSERT_TRUE(reward('a'));
+    EXPECT_TRUE(messages().empty());
 }
 
 // A game works on the folder it locked. When the player renames that folder and makes a new one
@@ -423,6 +481,8 @@ TEST_F(MemoryFileTest, ALinkedMemoryIsToldAsItIsFound) {
     }
     elsewhere.write("Datensammlung.bak", old);
     elsewhere.write("Datensammlung.tmp", memoryHeader + line('a', 4));
+    elsewhere.write("Datensammlung.bak.id",
+                    backupMarkText(backupMarkOf(elsewhere.path() / "Datensammlung.bak")) + "\r\n");
     {
         // A memory holds the lock of the linked folder as long as it lives.
         MemoryFile linked(folder, clock, [] { return memoryHeader; });

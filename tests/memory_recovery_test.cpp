@@ -47,7 +47,6 @@ TEST_F(MemoryRecoveryTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
         {"memory renamed to the backup", {}, old, rewritten, old, true},
         {"new content renamed to the memory", rewritten, old, {}, rewritten, true},
         {"backup deleted", rewritten, {}, {}, rewritten, true},
-        {"only the backup", {}, old, {}, old},
         {"older version: cut in a copied line", memoryHeader + line('a', 1) + "-bb", old, {}, old},
         {"older version: cut in a copied line, its tail zeros",
          memoryHeader + line('a', 1) + "-bb" + std::string(40, '\0'),
@@ -140,6 +139,21 @@ TEST_F(MemoryRecoveryTest, AFileThatGetsTheNumberOfADeletedBackupIsKept) {
     }
 }
 
+// A backup alone, with neither memory nor mark, becomes the memory. It may be the player's own
+// copy as well as what an older version left, so the player is told.
+TEST_F(MemoryRecoveryTest, ALoneBackupBecomesTheMemoryAndIsTold) {
+    const std::string old = memoryHeader + line('a', 1);
+    lay({{"Datensammlung.bak", old}});
+    EXPECT_EQ(memory.setUp(), 1);
+    EXPECT_EQ(content(), old);
+    EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
+    const Messages told = messages();
+    ASSERT_EQ(told.notices.size(), 1u);
+    EXPECT_NE(told.notices[0].find("fehlte; die Datei \"Datensammlung.bak\""), std::string::npos)
+        << told.notices[0];
+    EXPECT_TRUE(told.problems.empty());
+}
+
 // An older version wrote the new memory in place. Cut off, it left a memory made in part: the
 // backup becomes the memory again, and the part is kept in case it was the player's own.
 TEST_F(MemoryRecoveryTest, AMemoryMadeInPartBesideItsBackupIsKeptAsideAndTheBackupRestored) {
@@ -182,7 +196,10 @@ TEST_F(MemoryRecoveryTest, ABackupThatCannotBeRestoredIsToldWhereTheMemoryLies) 
 
     EXPECT_EQ(dataLines().size(), 2u);
     EXPECT_EQ(content(), old);
-    EXPECT_TRUE(messages().empty());
+    const Messages next = messages();
+    EXPECT_TRUE(next.problems.empty());
+    ASSERT_EQ(next.notices.size(), 1u) << "a backup alone becomes the memory, as any does";
+    EXPECT_NE(next.notices[0].find("ist jetzt das Gedächtnis"), std::string::npos);
 }
 
 // A file beside the memory that no rewrite explains may be the player's own copy: it is kept.

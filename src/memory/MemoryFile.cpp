@@ -128,7 +128,7 @@ MemoryFile::Prepared MemoryFile::prepare() {
     const bool shared = location.place && location.place->sharedWithAnotherGame;
     const bool settled =
         location.place && !shared &&
-        folder_.fileSystem().mayChangeNamesIn(location.place->file.parent_path()) &&
+        namesMayChangeIn(folder_.fileSystem(), location.place->file.parent_path()) &&
         recovery_.recover(*location.place);
     // Recovery may have brought the memory back under its name, or stopped halfway; the notice
     // tells what the game finds afterwards.

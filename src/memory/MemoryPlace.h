@@ -40,4 +40,8 @@ std::string_view kindInWords(std::filesystem::file_type kind);
 
 MemoryLocation locateMemory(FileSystem& fileSystem, const std::filesystem::path& memoryInFolder);
 
+// Whether the game may create, rename and delete files in a folder: the system lets it, and the
+// player has not taken the folder's write bits away, which count for root too.
+bool namesMayChangeIn(FileSystem& fileSystem, const std::filesystem::path& folder);
+
 }  // namespace steinfall

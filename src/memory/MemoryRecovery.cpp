@@ -76,7 +76,7 @@ bool MemoryRecovery::settle(const MemoryPlace& place) {
     const bool hasMark = isPlainFile(folder_.fileSystem(), place.backupMark);
     const bool hasUnfinished = isPlainFile(folder_.fileSystem(), place.unfinished);
     if (!hasBackup && !hasMark && !hasUnfinished) return true;
-    if (hasBackup && !settleBackup(place)) return false;
+    if (hasBackup && !settleBackup(place, hasMark)) return false;
     // The backup must be gone on disk before its mark is, or a disk that reorders the folder's
     // changes could leave the backup without the mark that shows it is the game's own.
     if (hasBackup && hasMark && !folder_.syncFolderOf(place.file, Aftermath::Changed)) return false;
@@ -85,9 +85,17 @@ bool MemoryRecovery::settle(const MemoryPlace& place) {
     return folder_.syncFolderOf(place.file, Aftermath::Changed);
 }
 
-bool MemoryRecovery::settleBackup(const MemoryPlace& place) {
+bool MemoryRecovery::settleBackup(const MemoryPlace& place, bool marked) {
     if (!isPlainFile(folder_.fileSystem(), place.file)) {
-        return folder_.renameNoReplace(place.backup, place.file);
+        if (!folder_.renameNoReplace(place.backup, place.file)) return false;
+        // Without its mark the backup may as well be a copy of the player's.
+        if (!marked) {
+            folder_.tell("Das Gedächtnis \"" + utf8Of(place.file.filename()) + "\" im Ordner \"" +
+                         utf8Of(place.file.parent_path()) + "\" fehlte; die Datei \"" +
+                         utf8Of(place.backup.filename()) +
+                         "\", die dort lag, ist jetzt das Gedächtnis.");
+        }
+        return true;
     }
     if (isOwnBackup(place)) return folder_.remove(place.backup);
     const auto comparison = compare(place.file, place.backup);

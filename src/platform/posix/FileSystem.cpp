@@ -39,6 +39,8 @@ FileError fileErrorOf(int number) {
             return {FileError::ChangedMeanwhile, number};
         case EIO:
             return {FileError::DiskError, number};
+        case ELOOP:
+            return {FileError::LinkLoop, number};
         default:
             return {FileError::Other, number};
     }
@@ -87,7 +89,8 @@ FileStatus statusFrom(const struct stat& status) {
             static_cast<std::uintmax_t>(status.st_size),
             {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
             static_cast<std::filesystem::perms>(status.st_mode & 07777),
-            {status.st_uid, status.st_gid}};
+            {status.st_uid, status.st_gid},
+            static_cast<std::uintmax_t>(status.st_nlink)};
 }
 
 // Where a *at() call finds a name: in a locked folder through its descriptor, elsewhere by the

@@ -57,6 +57,8 @@ FileError fileErrorOf(DWORD number) {
         case ERROR_FILE_CORRUPT:
         case ERROR_DISK_CORRUPT:
             return {FileError::DiskError, static_cast<int>(number)};
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return {FileError::LinkLoop, static_cast<int>(number)};
         default:
             return {FileError::Other, static_cast<int>(number)};
     }
@@ -161,6 +163,7 @@ FileError statusOfHandle(HANDLE handle, FileStatus& status) {
         (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
     status.permissions = permissionsOf(attributes);
     status.owner = {};
+    status.links = information.nNumberOfLinks;
     return {};
 }
 
