@@ -76,7 +76,7 @@ bool MemoryRecovery::settle(const MemoryPlace& place) {
     const bool hasMark = isPlainFile(folder_.fileSystem(), place.backupMark);
     const bool hasUnfinished = isPlainFile(folder_.fileSystem(), place.unfinished);
     if (!hasBackup && !hasMark && !hasUnfinished) return true;
-    if (hasBackup && !settleBackup(place, hasMark)) return false;
+    if (hasBackup && !settleBackup(place)) return false;
     // The backup must be gone on disk before its mark is, or a disk that reorders the folder's
     // changes could leave the backup without the mark that shows it is the game's own.
     if (hasBackup && hasMark && !folder_.syncFolderOf(place.file, Aftermath::Changed)) return false;
@@ -85,11 +85,12 @@ bool MemoryRecovery::settle(const MemoryPlace& place) {
     return folder_.syncFolderOf(place.file, Aftermath::Changed);
 }
 
-bool MemoryRecovery::settleBackup(const MemoryPlace& place, bool marked) {
+bool MemoryRecovery::settleBackup(const MemoryPlace& place) {
     if (!isPlainFile(folder_.fileSystem(), place.file)) {
+        // A backup its mark does not name may as well be a copy of the player's.
+        const bool own = isOwnBackup(place);
         if (!folder_.renameNoReplace(place.backup, place.file)) return false;
-        // Without its mark the backup may as well be a copy of the player's.
-        if (!marked) {
+        if (!own) {
             folder_.tell("Das Gedächtnis \"" + utf8Of(place.file.filename()) + "\" im Ordner \"" +
                          utf8Of(place.file.parent_path()) + "\" fehlte; die Datei \"" +
                          utf8Of(place.backup.filename()) +
@@ -109,8 +110,8 @@ bool MemoryRecovery::settleBackup(const MemoryPlace& place, bool marked) {
         }
         return restoreBackup(place);
     }
-    // Only an older version left its backup without a mark. Kept all the same: the values in it
-    // may be the player's.
+    // A backup its mark does not name is kept, even one the memory is a finished rewrite of, as
+    // an older version left it: the values in it may be the player's.
     return dropOrKeep(place.backup, comparison->relation == RewriteRelation::Finished
                                         ? unmarkedOwnBackup
                                         : notOwnBackup);

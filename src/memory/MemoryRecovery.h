@@ -37,7 +37,7 @@ public:
 private:
     bool settle(const MemoryPlace& place);
     bool moveOddCompanionsAside(const MemoryPlace& place);
-    bool settleBackup(const MemoryPlace& place, bool marked);
+    bool settleBackup(const MemoryPlace& place);
     bool isOwnBackup(const MemoryPlace& place);
     bool restoreBackup(const MemoryPlace& place);
     bool settleUnfinished(const MemoryPlace& place);
