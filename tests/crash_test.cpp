@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "BackupMarkOf.h"
 #include "ChildWork.h"
 #include "MemoryFolderTest.h"
 #include "SpecialFiles.h"
@@ -60,32 +61,48 @@ protected:
 };
 
 // As the most trusted storage engines test themselves: each changing call of the rewrite fails
-// in turn, and each time the player is told and nothing is lost.
+// in turn, and each time the player is told and nothing is lost. Where the files it made cannot
+// be deleted after the failure either, the player is told which are left.
 TEST_F(CrashTest, EveryFailingCallOfARewriteIsToldAndLosesNothing) {
     const std::string old = GeneratedMemory(20).text(0);
-    for (const auto& [name, edit] : edits) {
-        const std::string updated = edited(old, edit);
-        long faultAt = 1;
-        for (;; ++faultAt) {
-            SCOPED_TRACE(name + " failing at call " + std::to_string(faultAt));
-            temp.write("Datensammlung.txt", old);
-            FaultyFileSystem failing(faultAt, FaultyFileSystem::Fault::Fail);
-            WorkingFolder folder(temp.path(), failing);
-            auto memory = memoryOn(folder);
-            const bool done = edit(memory);
-            if (!failing.struck()) {
-                EXPECT_TRUE(done);
-                break;
+    for (const auto fault :
+         {FaultyFileSystem::Fault::Fail, FaultyFileSystem::Fault::FailAndDeletesAfter}) {
+        const bool deletesFail = fault == FaultyFileSystem::Fault::FailAndDeletesAfter;
+        for (const auto& [name, edit] : edits) {
+            const std::string updated = edited(old, edit);
+            long faultAt = 1;
+            for (;; ++faultAt) {
+                SCOPED_TRACE(name + " failing at call " + std::to_string(faultAt) +
+                             (deletesFail ? ", deletes failing after it" : ""));
+                lay({{"Datensammlung.txt", old}});
+                FaultyFileSystem failing(faultAt, fault);
+                WorkingFolder folder(temp.path(), failing);
+                auto memory = memoryOn(folder);
+                const bool done = edit(memory);
+                if (!failing.struck()) {
+                    EXPECT_TRUE(done);
+                    break;
+                }
+                EXPECT_FALSE(done);
+                const Messages told = folder.takeMessages();
+                EXPECT_FALSE(told.problems.empty()) << "the player is told";
+                if (told.filesUnchanged) {
+                    EXPECT_EQ(temp.read("Datensammlung.txt"), old) << "as the message says";
+                    EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"})
+                        << "as the message says";
+                }
+                // A file left beside the memory is named, and so is a mark with its backup.
+                std::string problems;
+                for (const std::string& problem : told.problems) problems += problem;
+                for (const std::string& left : temp.names()) {
+                    if (left == "Datensammlung.txt") continue;
+                    EXPECT_NE(problems.find("\"" + left + "\""), std::string::npos)
+                        << left << " is left untold: " << problems;
+                }
+                expectOldOrNew(old, updated);
             }
-            EXPECT_FALSE(done);
-            const Messages told = folder.takeMessages();
-            EXPECT_FALSE(told.problems.empty()) << "the player is told";
-            if (told.filesUnchanged) {
-                EXPECT_EQ(temp.read("Datensammlung.txt"), old) << "as the message says";
-            }
-            expectOldOrNew(old, updated);
+            EXPECT_GT(faultAt, 8) << "every step of the rewrite was tried";
         }
-        EXPECT_GT(faultAt, 8) << "every step of the rewrite was tried";
     }
 }
 
@@ -308,6 +325,11 @@ TEST_F(CrashTest, AKillAtAnyCallOfARewriteLosesNothing) {
         for (long faultAt = 1;; ++faultAt) {
             SCOPED_TRACE(start + ", killed at call " + std::to_string(faultAt));
             lay(files);
+            // A backup the game leaves has its mark beside it.
+            if (files.contains("Datensammlung.bak")) {
+                const auto mark = backupMarkOf(temp.path() / "Datensammlung.bak");
+                temp.write("Datensammlung.bak.id", backupMarkText(mark) + "\r\n");
+            }
             ChildProcess child(
                 childArguments("merge-dying", {utf8Of(temp.path()), std::to_string(faultAt)}));
             ASSERT_TRUE(child.started());

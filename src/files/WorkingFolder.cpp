@@ -57,6 +57,8 @@ std::string reasonOf(FileError error) {
             return "Lese- oder Schreibfehler des Datenträgers";
         case FileError::InUse:
             return "sie wird gerade von einem anderen Programm benutzt";
+        case FileError::LinkLoop:
+            return "ihre Verknüpfungen führen im Kreis";
         case FileError::None:
         case FileError::HeldByAnother:
         case FileError::Other:
