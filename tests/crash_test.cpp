@@ -311,6 +311,43 @@ TEST_F(CrashTest, EveryFailingCallOfAnAppendIsToldTruly) {
     }
 }
 
+// The files written anew at every start, and the settings, are written whole before they take
+// their name: a failure leaves the old file, and when the unfinished one cannot be deleted either,
+// the player is told it is left instead of hearing that nothing changed.
+TEST_F(CrashTest, EveryFailingCallOfAReplaceIsToldTruly) {
+    for (const auto fault :
+         {FaultyFileSystem::Fault::Fail, FaultyFileSystem::Fault::FailAndDeletesAfter}) {
+        for (long faultAt = 1;; ++faultAt) {
+            const bool deletesFail = fault == FaultyFileSystem::Fault::FailAndDeletesAfter;
+            SCOPED_TRACE("failing at " + std::to_string(faultAt) +
+                         (deletesFail ? ", deletes failing after it" : ""));
+            std::filesystem::remove(temp.path() / "Liesmich.txt.tmp");
+            temp.write("Liesmich.txt", "alt\r\n");
+            FaultyFileSystem failing(faultAt, fault);
+            WorkingFolder folder(temp.path(), failing);
+            const bool done = folder.replace("Liesmich.txt", "neu\r\n");
+            const Messages told = folder.takeMessages();
+            if (!failing.struck()) {
+                EXPECT_TRUE(done);
+                EXPECT_EQ(temp.read("Liesmich.txt"), "neu\r\n");
+                break;
+            }
+            EXPECT_FALSE(done);
+            EXPECT_FALSE(told.problems.empty());
+            std::string problems;
+            for (const std::string& problem : told.problems) problems += problem;
+            if (temp.has("Liesmich.txt.tmp")) {
+                EXPECT_FALSE(told.filesUnchanged) << problems;
+                EXPECT_NE(problems.find("\"Liesmich.txt.tmp\""), std::string::npos) << problems;
+            }
+            if (told.filesUnchanged) {
+                EXPECT_EQ(temp.names(), std::vector<std::string>{"Liesmich.txt"});
+                EXPECT_EQ(temp.read("Liesmich.txt"), "alt\r\n") << "as the message says";
+            }
+        }
+    }
+}
+
 // Killed at each changing call in turn, also while it puts right what an earlier kill left.
 TEST_F(CrashTest, AKillAtAnyCallOfARewriteLosesNothing) {
     const GeneratedMemory generated(20);
