@@ -1,6 +1,7 @@
 // The memory file as a whole on arbitrary bytes: start-up's scan, a computed move's scoring, a
 // merge and a reward. No line is ever lost: each rewrite gives back every line it read, byte for
-// byte or as the same entry with a new value, and a file start-up cannot use is kept aside whole.
+// byte or as the same entry with a new value (memory lines glued together on one line each on a
+// line of its own), and a file start-up cannot use is kept aside whole.
 
 #include <cstdint>
 #include <cstdio>
@@ -17,16 +18,35 @@
 using namespace steinfall;
 
 namespace {
+// The lines of a memory file as a rewrite reads them: the header lines, then the memory lines,
+// those glued together on one line each on its own. Together they are every byte of every line.
+std::vector<std::string> linesRead(const std::string& text) {
+    std::vector<std::string> lines;
+    for (const ExpectedLine& line : splitLines(text)) {
+        if (lines.size() < 3) {
+            lines.push_back(line.text);
+            continue;
+        }
+        std::string joined;
+        forEachMemoryLineIn(line.text, true, [&](MemoryLine data) {
+            lines.emplace_back(data.text);
+            joined += data.text;
+        });
+        FUZZ_CHECK(joined == line.text);
+    }
+    return lines;
+}
+
 // Every line of `before` comes out again in `after`, in order; a data line may carry a new
 // value, and whatever follows is added.
 void checkRewrite(const std::string& before, const std::string& after) {
-    const auto oldLines = splitLines(before);
+    const auto oldLines = linesRead(before);
     const auto newLines = splitLines(after);
     FUZZ_CHECK(newLines.size() >= oldLines.size());
     for (std::size_t i = 0; i < newLines.size(); ++i) {
         FUZZ_CHECK(newLines[i].ended);
         if (i >= oldLines.size()) continue;
-        const std::string& was = oldLines[i].text;
+        const std::string& was = oldLines[i];
         const std::string& is = newLines[i].text;
         FUZZ_CHECK(is == was ||
                    (i >= 3 && was.size() >= 43 && is.substr(0, 43) == was.substr(0, 43)));
@@ -49,9 +69,9 @@ void checkSetUp(const std::string& input) {
 // The first few data lines' positions, so that the merge and the reward find some of them.
 std::vector<std::string> positionsIn(const std::string& text) {
     std::vector<std::string> positions;
-    const auto lines = splitLines(text);
+    const auto lines = linesRead(text);
     for (std::size_t i = 3; i < lines.size() && positions.size() < 6; ++i) {
-        if (lines[i].text.size() >= 43) positions.push_back(lines[i].text.substr(1, 42));
+        if (lines[i].size() >= 43) positions.push_back(lines[i].substr(1, 42));
     }
     positions.push_back(std::string(cellCount, 'o'));
     return positions;

@@ -13,8 +13,8 @@ struct ExpectedLine {
     bool operator==(const ExpectedLine&) const = default;
 };
 
-// The plainest reading of a file's lines: each ends at LF, or at a run of CRs and an LF after it
-// if there is one.
+// The plainest reading of a file's lines: each ends at LF, at a run of CRs with an LF after it,
+// or at a CR no LF follows.
 inline std::vector<ExpectedLine> splitLines(std::string_view bytes) {
     std::vector<ExpectedLine> lines;
     std::string current;
@@ -24,8 +24,9 @@ inline std::vector<ExpectedLine> splitLines(std::string_view bytes) {
             continue;
         }
         if (bytes[i] == '\r') {
-            while (i + 1 < bytes.size() && bytes[i + 1] == '\r') ++i;
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            std::size_t runEnd = i;
+            while (runEnd < bytes.size() && bytes[runEnd] == '\r') ++runEnd;
+            if (runEnd < bytes.size() && bytes[runEnd] == '\n') i = runEnd;
         }
         lines.push_back({current, true});
         current.clear();

@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "BackupMarkOf.h"
 #include "ChildWork.h"
 #include "MemoryFolderTest.h"
 #include "SpecialFiles.h"
@@ -60,32 +61,48 @@ protected:
 };
 
 // As the most trusted storage engines test themselves: each changing call of the rewrite fails
-// in turn, and each time the player is told and nothing is lost.
+// in turn, and each time the player is told and nothing is lost. Where the files it made cannot
+// be deleted after the failure either, the player is told which are left.
 TEST_F(CrashTest, EveryFailingCallOfARewriteIsToldAndLosesNothing) {
     const std::string old = GeneratedMemory(20).text(0);
-    for (const auto& [name, edit] : edits) {
-        const std::string updated = edited(old, edit);
-        long faultAt = 1;
-        for (;; ++faultAt) {
-            SCOPED_TRACE(name + " failing at call " + std::to_string(faultAt));
-            temp.write("Datensammlung.txt", old);
-            FaultyFileSystem failing(faultAt, FaultyFileSystem::Fault::Fail);
-            WorkingFolder folder(temp.path(), failing);
-            auto memory = memoryOn(folder);
-            const bool done = edit(memory);
-            if (!failing.struck()) {
-                EXPECT_TRUE(done);
-                break;
+    for (const auto fault :
+         {FaultyFileSystem::Fault::Fail, FaultyFileSystem::Fault::FailAndDeletesAfter}) {
+        const bool deletesFail = fault == FaultyFileSystem::Fault::FailAndDeletesAfter;
+        for (const auto& [name, edit] : edits) {
+            const std::string updated = edited(old, edit);
+            long faultAt = 1;
+            for (;; ++faultAt) {
+                SCOPED_TRACE(name + " failing at call " + std::to_string(faultAt) +
+                             (deletesFail ? ", deletes failing after it" : ""));
+                lay({{"Datensammlung.txt", old}});
+                FaultyFileSystem failing(faultAt, fault);
+                WorkingFolder folder(temp.path(), failing);
+                auto memory = memoryOn(folder);
+                const bool done = edit(memory);
+                if (!failing.struck()) {
+                    EXPECT_TRUE(done);
+                    break;
+                }
+                EXPECT_FALSE(done);
+                const Messages told = folder.takeMessages();
+                EXPECT_FALSE(told.problems.empty()) << "the player is told";
+                if (told.filesUnchanged) {
+                    EXPECT_EQ(temp.read("Datensammlung.txt"), old) << "as the message says";
+                    EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"})
+                        << "as the message says";
+                }
+                // A file left beside the memory is named, and so is a mark with its backup.
+                std::string problems;
+                for (const std::string& problem : told.problems) problems += problem;
+                for (const std::string& left : temp.names()) {
+                    if (left == "Datensammlung.txt") continue;
+                    EXPECT_NE(problems.find("\"" + left + "\""), std::string::npos)
+                        << left << " is left untold: " << problems;
+                }
+                expectOldOrNew(old, updated);
             }
-            EXPECT_FALSE(done);
-            const Messages told = folder.takeMessages();
-            EXPECT_FALSE(told.problems.empty()) << "the player is told";
-            if (told.filesUnchanged) {
-                EXPECT_EQ(temp.read("Datensammlung.txt"), old) << "as the message says";
-            }
-            expectOldOrNew(old, updated);
+            EXPECT_GT(faultAt, 8) << "every step of the rewrite was tried";
         }
-        EXPECT_GT(faultAt, 8) << "every step of the rewrite was tried";
     }
 }
 
@@ -294,6 +311,43 @@ TEST_F(CrashTest, EveryFailingCallOfAnAppendIsToldTruly) {
     }
 }
 
+// The files written anew at every start, and the settings, are written whole before they take
+// their name: a failure leaves the old file, and when the unfinished one cannot be deleted either,
+// the player is told it is left instead of hearing that nothing changed.
+TEST_F(CrashTest, EveryFailingCallOfAReplaceIsToldTruly) {
+    for (const auto fault :
+         {FaultyFileSystem::Fault::Fail, FaultyFileSystem::Fault::FailAndDeletesAfter}) {
+        for (long faultAt = 1;; ++faultAt) {
+            const bool deletesFail = fault == FaultyFileSystem::Fault::FailAndDeletesAfter;
+            SCOPED_TRACE("failing at " + std::to_string(faultAt) +
+                         (deletesFail ? ", deletes failing after it" : ""));
+            std::filesystem::remove(temp.path() / "Liesmich.txt.tmp");
+            temp.write("Liesmich.txt", "alt\r\n");
+            FaultyFileSystem failing(faultAt, fault);
+            WorkingFolder folder(temp.path(), failing);
+            const bool done = folder.replace("Liesmich.txt", "neu\r\n");
+            const Messages told = folder.takeMessages();
+            if (!failing.struck()) {
+                EXPECT_TRUE(done);
+                EXPECT_EQ(temp.read("Liesmich.txt"), "neu\r\n");
+                break;
+            }
+            EXPECT_FALSE(done);
+            EXPECT_FALSE(told.problems.empty());
+            std::string problems;
+            for (const std::string& problem : told.problems) problems += problem;
+            if (temp.has("Liesmich.txt.tmp")) {
+                EXPECT_FALSE(told.filesUnchanged) << problems;
+                EXPECT_NE(problems.find("\"Liesmich.txt.tmp\""), std::string::npos) << problems;
+            }
+            if (told.filesUnchanged) {
+                EXPECT_EQ(temp.names(), std::vector<std::string>{"Liesmich.txt"});
+                EXPECT_EQ(temp.read("Liesmich.txt"), "alt\r\n") << "as the message says";
+            }
+        }
+    }
+}
+
 // Killed at each changing call in turn, also while it puts right what an earlier kill left.
 TEST_F(CrashTest, AKillAtAnyCallOfARewriteLosesNothing) {
     const GeneratedMemory generated(20);
@@ -308,6 +362,11 @@ TEST_F(CrashTest, AKillAtAnyCallOfARewriteLosesNothing) {
         for (long faultAt = 1;; ++faultAt) {
             SCOPED_TRACE(start + ", killed at call " + std::to_string(faultAt));
             lay(files);
+            // A backup the game leaves has its mark beside it.
+            if (files.contains("Datensammlung.bak")) {
+                const auto mark = backupMarkOf(temp.path() / "Datensammlung.bak");
+                temp.write("Datensammlung.bak.id", backupMarkText(mark) + "\r\n");
+            }
             ChildProcess child(
                 childArguments("merge-dying", {utf8Of(temp.path()), std::to_string(faultAt)}));
             ASSERT_TRUE(child.started());

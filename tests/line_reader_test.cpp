@@ -60,15 +60,21 @@ TEST_F(LineReaderTest, EndsLinesAtCrLfLfOrCrOnEveryBoundary) {
     }
 }
 
-// CR CR LF is what a second conversion to CR LF makes of CR LF; CRs lost their LF stay one line
-// end as well.
-TEST_F(LineReaderTest, ARunOfCrsWithOrWithoutLfIsOneLineEnd) {
+// CR CR LF is what a second conversion to CR LF makes of CR LF: one line end. A CR without LF
+// ends a line of its own, as in a file from a system that ends lines with CR alone, where CR CR
+// holds an empty line.
+TEST_F(LineReaderTest, CrsBeforeAnLfAreOneLineEndAndALoneCrIsALineEnd) {
     for (const std::size_t block : {1, 2, 3, 64}) {
         SCOPED_TRACE(block);
-        EXPECT_EQ(
-            linesOf("eins\r\r\nzwei\r\r\rdrei\n\nvier", {.block = block}),
-            (std::vector<ExpectedLine>{
-                {"eins", true}, {"zwei", true}, {"drei", true}, {"", true}, {"vier", false}}));
+        EXPECT_EQ(linesOf("eins\r\r\nzwei\r\r\rdrei\n\nvier\r\r", {.block = block}),
+                  (std::vector<ExpectedLine>{{"eins", true},
+                                             {"zwei", true},
+                                             {"", true},
+                                             {"", true},
+                                             {"drei", true},
+                                             {"", true},
+                                             {"vier", true},
+                                             {"", true}}));
     }
 }
 

@@ -29,21 +29,13 @@ TEST(GameMerge, MovesKnownPositionsAndAddsNewOnesInMoveOrder) {
     EXPECT_TRUE(entries[1].empty()) << "a found entry is emptied";
 }
 
-TEST(GameMerge, ReadsValuesAsNumbers) {
-    std::vector<std::string> entries = {memoryLine('-', position('a'), 1)};
-    GameMerge merge(entries, 1);
-    EXPECT_EQ(merge.replacementFor(MemoryLine{"-" + position('a') + "   2.5 extra"}),
-              "-" + position('a') + " 3.5");
-    EXPECT_EQ(GameMerge(entries, 1).replacementFor(MemoryLine{"-" + position('a')}), std::nullopt)
-        << "the entry was emptied by the first merge";
-}
-
-// "3" and 70,000 nines is too large for a number, and the others have more digits than a number
-// holds: each would come back as another value.
-TEST(MemoryEdits, ALineWhoseValueCannotBeReadExactlyKeepsItsValue) {
+// Value texts the game could not have written, each read as another number than it says, and
+// numbers too large or too long for a double: the line is found and counts, but keeps its text.
+TEST(MemoryEdits, ALineTheGameCouldNotHaveWrittenCountsButKeepsItsText) {
     for (const std::string& value :
-         {" 3" + std::string(70'000, '9'), std::string(" 12345678901234567"),
-          std::string("-0.1000000000000000000001")}) {
+         {std::string("\t5"), std::string(" 1,5"), std::string(" 7e3"), std::string(" 0x10"),
+          std::string(" 5 Kommentar"), std::string("   2.5"), std::string(""),
+          " 3" + std::string(70'000, '9'), std::string(" 12345678901234567")}) {
         SCOPED_TRACE(value.substr(0, 30));
         const std::string stored = "C" + position('a') + value;
         std::vector<std::string> entries = {memoryLine('-', position('a'), 1)};
@@ -54,9 +46,13 @@ TEST(MemoryEdits, ALineWhoseValueCannotBeReadExactlyKeepsItsValue) {
         GoodMoveReward reward(position('a'));
         EXPECT_EQ(reward.replacementFor(MemoryLine{stored}), std::nullopt);
         EXPECT_EQ(reward.replacementFor(MemoryLine{memoryLine('-', position('a'), 9)}),
-                  memoryLine('-', position('a'), 4));
+                  memoryLine('-', position('a'), 6))
+            << "the second line of the position";
         EXPECT_TRUE(reward.linesToAppend().empty());
     }
+    std::vector<std::string> entries = {memoryLine('-', position('a'), 1)};
+    EXPECT_EQ(GameMerge(entries, 1).replacementFor(MemoryLine{"-" + position('a') + " 2.5"}),
+              "-" + position('a') + " 3.5");
 }
 
 TEST(GoodMoveReward, RewardsEveryLineOfThePositionHigherThanTheLast) {

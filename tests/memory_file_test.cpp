@@ -3,52 +3,16 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <map>
 
 #include "ChildWork.h"
-#include "MemoryHeader.h"
+#include "MemoryFileTest.h"
 #include "PeakMemory.h"
 #include "SpecialFiles.h"
-#include "TempFolder.h"
 #include "doubles/FaultyFileSystem.h"
-#include "doubles/FixedClock.h"
-#include "memory/MemoryEdits.h"
-#include "memory/MemoryFile.h"
+#include "platform/FolderLock.h"
 
 namespace steinfall {
 namespace {
-
-const std::string keptName = "Datensammlung-2026-03-05-0907.bak";  // by the fixed clock
-
-std::string line(char fill, double value) {
-    return memoryLine('-', std::string(42, fill), value) + "\r\n";
-}
-
-class MemoryFileTest : public testing::Test {
-protected:
-    TempFolder temp;
-    FixedClock clock;
-    WorkingFolder folder{temp.path()};
-    MemoryFile memory{folder, clock, [] { return memoryHeader; }};
-
-    std::string content() const { return temp.read("Datensammlung.txt"); }
-    std::vector<std::string> dataLines() {
-        std::vector<std::string> seen;
-        memory.forEachDataLine([&](MemoryLine data) { seen.emplace_back(data.text); });
-        return seen;
-    }
-    bool reward(char fill) {
-        GoodMoveReward edit(std::string(42, fill));
-        return memory.rewrite(edit);
-    }
-    Messages messages() { return folder.takeMessages(); }
-    // The mark a rewrite leaves beside its backup, naming a file of the folder.
-    void markAsBackup(const std::string& name) {
-        FileStatus status;
-        FileSystem::system().statusAt(temp.path() / pathOfUtf8(name), Links::Follow, status);
-        temp.write("Datensammlung.bak.id", std::to_string(status.identity.index()) + "\r\n");
-    }
-};
 
 TEST_F(MemoryFileTest, SetUpWritesTheHeaderIntoAFileWithoutData) {
     for (const char* before : {"", "Datensammlung.txt\r\nalt\r\n", "a\r\nb\r\nc\r\n",
@@ -84,13 +48,18 @@ std::string utf16(std::string_view text, bool bigEndian, bool byteOrderMark) {
 // A memory whose line ends were lost or changed must not be taken for an empty one, and one saved
 // in UTF-16 must not be rewritten byte by byte.
 TEST_F(MemoryFileTest, ReadsOddLineEndsAndKeepsAsideAMemoryItCannotRead) {
-    const std::string stored = memoryHeader + line('C', -2) + line('M', 3);
+    // With an empty line, which a file of CRs alone holds as CR CR.
+    const std::string stored = memoryHeader + line('C', -2) + "\r\n" + line('M', 3);
+    const std::string rewarded = memoryHeader + line('C', -2) + "\r\n" + line('M', 4);
     std::string crOnly = stored;
     std::erase(crOnly, '\n');
     temp.write("Datensammlung.txt", crOnly);
     EXPECT_EQ(memory.setUp(), -2);
     EXPECT_EQ(content(), crOnly) << "read as it is, not rewritten";
-    EXPECT_EQ(dataLines().size(), 2u);
+    EXPECT_EQ(dataLines(), (std::vector<std::string>{memoryLine('-', std::string(42, 'C'), -2), "",
+                                                     memoryLine('-', std::string(42, 'M'), 3)}));
+    ASSERT_TRUE(reward('M'));
+    EXPECT_EQ(content(), rewarded);
 
     // What converting CR LF once more makes of it: CR CR LF.
     std::string convertedTwice;
@@ -98,7 +67,7 @@ TEST_F(MemoryFileTest, ReadsOddLineEndsAndKeepsAsideAMemoryItCannotRead) {
     temp.write("Datensammlung.txt", convertedTwice);
     EXPECT_EQ(memory.setUp(), -2);
     ASSERT_TRUE(reward('M'));
-    EXPECT_EQ(content(), memoryHeader + line('C', -2) + line('M', 4));
+    EXPECT_EQ(content(), rewarded);
 
     std::string noLineEnds = crOnly;
     std::erase(noLineEnds, '\r');
@@ -181,176 +150,26 @@ TEST_F(MemoryFileTest, AValueTooLargeForANumberIsKeptThroughMergeAndReward) {
     EXPECT_EQ(content(), memoryHeader + huge + line('b', 2));
 }
 
-// A rewrite writes the new content as "Datensammlung.tmp", marks which file the memory is in
-// "Datensammlung.bak.id", renames the memory to "Datensammlung.bak" and the new content to the
-// memory, then deletes the backup and the mark. Cut off after any step, the next access finds the
-// old memory or the new one, silently; so it does after a rewrite of an older version that wrote
-// the new memory in place.
-TEST_F(MemoryFileTest, AnInterruptedRewriteLeavesTheOldOrTheNewMemory) {
-    const std::string old = memoryHeader + line('a', 1) + line('b', 2);
-    const std::string rewritten = memoryHeader + line('a', 0) + line('b', 2) + line('c', -1);
-    // What a power loss may leave of content not yet forced to the disk.
-    const auto zeroFilledFrom = [&rewritten](std::size_t written) {
-        return rewritten.substr(0, written) + std::string(rewritten.size() - written, '\0');
-    };
-    const struct {
-        const char* step;
-        std::optional<std::string> memory, backup, unfinished;  // nothing: no such file
-        std::string recovered;
-        bool marked = false;  // the mark names the backup, or else the memory
-    } cases[] = {
-        {"new content written in part", old, {}, rewritten.substr(0, 130), old},
-        {"new content complete", old, {}, rewritten, old},
-        {"new content in part, then zeros", old, {}, zeroFilledFrom(130), old},
-        {"new content up to a line end, then zeros",
-         old,
-         {},
-         zeroFilledFrom(memoryHeader.size()),
-         old},
-        {"new content only zeros", old, {}, zeroFilledFrom(0), old},
-        {"mark written", old, {}, rewritten, old, true},
-        {"memory renamed to the backup", {}, old, rewritten, old, true},
-        {"new content renamed to the memory", rewritten, old, {}, rewritten, true},
-        {"backup deleted", rewritten, {}, {}, rewritten, true},
-        {"only the backup", {}, old, {}, old},
-        {"older version: cut in a copied line", memoryHeader + line('a', 1) + "-bb", old, {}, old},
-        {"older version: cut in a copied line, its tail zeros",
-         memoryHeader + line('a', 1) + "-bb" + std::string(40, '\0'),
-         old,
-         {},
-         old},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.step);
-        for (const auto& [name, text] : {std::pair{"Datensammlung.txt", c.memory},
-                                         {"Datensammlung.bak", c.backup},
-                                         {"Datensammlung.tmp", c.unfinished}}) {
-            std::filesystem::remove(temp.path() / name);
-            if (text) temp.write(name, *text);
-        }
-        if (c.marked) markAsBackup(c.backup ? "Datensammlung.bak" : "Datensammlung.txt");
-        dataLines();
-        EXPECT_EQ(content(), c.recovered);
-        EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
-        EXPECT_TRUE(messages().empty());
-    }
-}
+// A line end lost between two memory lines glues them together: they are read, scored and
+// learnt from as the two lines they were, and written as two. A glued line that is not whole
+// memory lines is one line the game could not have written, and stays as it is.
+TEST_F(MemoryFileTest, MemoryLinesGluedTogetherAreReadAndWrittenAsTheLinesTheyWere) {
+    const std::string first = memoryLine('-', std::string(42, 'C'), 3);
+    const std::string second = memoryLine('C', std::string(42, 'M'), -4);
+    temp.write("Datensammlung.txt", memoryHeader + first + second + "\r\n" + line('o', 1));
+    EXPECT_EQ(memory.setUp(), -4);
+    EXPECT_EQ(dataLines(), (std::vector<std::string>{first, second, line('o', 1).substr(0, 45)}));
+    std::vector<std::string> entries = {memoryLine('-', std::string(42, 'M'), 1),
+                                        memoryLine('-', std::string(42, 'C'), 1)};
+    GameMerge merge(entries, 1);
+    ASSERT_TRUE(memory.rewrite(merge));
+    EXPECT_EQ(content(), memoryHeader + memoryLine('-', std::string(42, 'C'), 4) + "\r\n" +
+                             memoryLine('C', std::string(42, 'M'), -3) + "\r\n" + line('o', 1));
 
-// An older version wrote the new memory in place. Cut off, it left a memory made in part: the
-// backup becomes the memory again, and the part is kept in case it was the player's own.
-TEST_F(MemoryFileTest, AMemoryMadeInPartBesideItsBackupIsKeptAsideAndTheBackupRestored) {
-    const std::string old = memoryHeader + line('a', 1) + line('b', 2);
-    const std::string rewritten = memoryHeader + line('a', 0) + line('b', 2) + line('c', -1);
-    for (const std::string& part : {rewritten.substr(0, 120), memoryHeader + line('a', 0),
-                                    rewritten.substr(0, rewritten.size() - 3)}) {
-        SCOPED_TRACE(part);
-        temp.write("Datensammlung.txt", part);
-        temp.write("Datensammlung.bak", old);
-        dataLines();
-        EXPECT_EQ(content(), old);
-        EXPECT_EQ(temp.read(keptName), part);
-        const Messages told = messages();
-        ASSERT_EQ(told.notices.size(), 1u);
-        EXPECT_EQ(told.notices[0].find("nicht aus einem unterbrochenen"), std::string::npos)
-            << "it is what an interrupted rewrite left: " << told.notices[0];
-        std::filesystem::remove(temp.path() / keptName);
-    }
-}
-
-// Recovery that took away a memory made in part and then could not give the backup its name
-// says where the memory is now, and does not call the folder unchanged.
-TEST_F(MemoryFileTest, ABackupThatCannotBeRestoredIsToldWhereTheMemoryLies) {
-    const std::string old = memoryHeader + line('a', 1) + line('b', 2);
-    temp.write("Datensammlung.txt", memoryHeader + line('a', 1) + "-bb");
-    temp.write("Datensammlung.bak", old);
-    FaultyFileSystem failing(2, FaultyFileSystem::Fault::Fail);  // the rename after the delete
-    WorkingFolder failingFolder(temp.path(), failing);
-    MemoryFile failingMemory(failingFolder, clock, [] { return memoryHeader; });
-    EXPECT_EQ(failingMemory.setUp(), 1) << "played with the backup";
-    EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.bak"});
-    const Messages told = failingFolder.takeMessages();
-    EXPECT_FALSE(told.filesUnchanged);
-    ASSERT_EQ(told.problems.size(), 1u);
-    EXPECT_NE(told.problems[0].find("\"Datensammlung.bak\""), std::string::npos);
-    EXPECT_NE(told.problems[0].find("beim nächsten Zugriff als \"Datensammlung.txt\" zurückgeholt"),
-              std::string::npos)
-        << told.problems[0];
-
-    EXPECT_EQ(dataLines().size(), 2u);
-    EXPECT_EQ(content(), old);
-    EXPECT_TRUE(messages().empty());
-}
-
-// A file beside the memory that no rewrite explains may be the player's own copy: it is kept.
-// New content with no memory beside it is no rewrite of one, whatever it holds: say, what is
-// left when the player deletes the backup after a rewrite was cut off.
-TEST_F(MemoryFileTest, AnUnfinishedFileWithoutMemoryIsKeptAndTold) {
-    const std::string unfinished = memoryHeader + line('a', 1) + line('b', 2);
-    temp.write("Datensammlung.tmp", unfinished);
-    EXPECT_EQ(memory.setUp(), 0);
-    EXPECT_EQ(temp.names(), (std::vector<std::string>{keptName, "Datensammlung.txt"}));
-    EXPECT_EQ(temp.read(keptName), unfinished);
-    const Messages told = messages();
-    ASSERT_EQ(told.notices.size(), 1u);
-    EXPECT_NE(told.notices[0].find("\"Datensammlung.tmp\""), std::string::npos);
-    EXPECT_TRUE(told.problems.empty());
-}
-
-TEST_F(MemoryFileTest, AStrayBackupOrUnfinishedFileIsKeptAndTold) {
-    const std::string memoryText = memoryHeader + line('a', 1) + line('b', 2) + line('c', 3);
-    std::string manyChanged = memoryHeader;
-    for (char c = 'a'; c <= 'z'; ++c) manyChanged += line(c, 1) + line(c - 32, 1);
-    const struct {
-        const char* what;
-        const char* name;
-        std::string text;
-    } cases[] = {
-        {"a backup with more lines", "Datensammlung.bak",
-         memoryHeader + line('x', 1) + line('y', 1) + line('z', 1) + line('w', 1)},
-        {"a backup of other positions", "Datensammlung.bak", memoryHeader + line('x', 1)},
-        {"a smaller backup", "Datensammlung.bak", memoryHeader + line('a', 1) + line('z', 5)},
-        {"a backup too far from the memory", "Datensammlung.bak", manyChanged},
-        {"a backup the memory is one game on from", "Datensammlung.bak",
-         memoryHeader + line('a', 0) + line('b', 1)},
-        {"an unfinished file of other positions", "Datensammlung.tmp", memoryHeader + line('y', 2)},
-        {"an unfinished file with zeros amid its lines", "Datensammlung.tmp",
-         memoryHeader + std::string(20, '\0') + "\r\n" + line('a', 1)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        temp.write("Datensammlung.txt", memoryText);
-        temp.write(c.name, c.text);
-        dataLines();
-        EXPECT_EQ(content(), memoryText);
-        EXPECT_EQ(temp.names(), (std::vector<std::string>{keptName, "Datensammlung.txt"}));
-        EXPECT_EQ(temp.read(keptName), c.text);
-        const Messages told = messages();
-        ASSERT_EQ(told.notices.size(), 1u);
-        EXPECT_NE(told.notices[0].find(std::string("\"") + c.name + "\""), std::string::npos);
-        EXPECT_TRUE(told.problems.empty());
-        std::filesystem::remove(temp.path() / keptName);
-    }
-
-    // A backup that holds no memory line goes silently.
-    temp.write("Datensammlung.bak", "Datensammlung.txt\r\n");
-    dataLines();
-    EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
-    EXPECT_TRUE(messages().empty());
-
-    // A mark that names another file makes no copy the game's own.
-    temp.write("Datensammlung.bak", memoryHeader + line('a', 0) + line('b', 1));
-    markAsBackup("Datensammlung.txt");
-    dataLines();
-    EXPECT_EQ(temp.names(), (std::vector<std::string>{keptName, "Datensammlung.txt"}));
-    EXPECT_EQ(messages().notices.size(), 1u);
-    std::filesystem::remove(temp.path() / keptName);
-
-    // Kept files never replace each other.
-    temp.write(keptName, "schon da");
-    temp.write("Datensammlung.bak", memoryHeader + line('x', 1));
-    dataLines();
-    EXPECT_EQ(temp.read(keptName), "schon da");
-    EXPECT_EQ(temp.read("Datensammlung-2026-03-05-0907-2.bak"), memoryHeader + line('x', 1));
+    const std::string notWhole = first + second + " Kommentar";
+    temp.write("Datensammlung.txt", memoryHeader + notWhole + "\r\n");
+    ASSERT_TRUE(reward('C'));
+    EXPECT_EQ(content(), memoryHeader + notWhole + "\r\n");
 }
 
 // Puts another file in the memory's place while a rewrite forces its new content to the disk.
@@ -534,10 +353,13 @@ TEST_F(MemoryFileTest, ANonPlainFileInTheMemorysPlaceIsLeftAloneAndTold) {
     const struct {
         const char* kind;
         std::function<bool()> make;  // false where the system cannot make it
+        const char* told;
     } cases[] = {
-        {"pipe", [&] { return makePipe(place); }},
-        {"folder", [&] { return std::filesystem::create_directory(place); }},
-        {"link into nowhere", [&] { return makeLink(temp.path() / "fehlt" / "x.txt", place); }},
+        {"pipe", [&] { return makePipe(place); }, "steht eine benannte Pipe"},
+        {"folder", [&] { return std::filesystem::create_directory(place); }, "steht ein Ordner"},
+        {"link into nowhere", [&] { return makeLink(temp.path() / "fehlt" / "x.txt", place); },
+         "die ins Leere führt"},
+        {"link to itself", [&] { return makeLink(place, place); }, "die im Kreis führt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -550,178 +372,104 @@ TEST_F(MemoryFileTest, ANonPlainFileInTheMemorysPlaceIsLeftAloneAndTold) {
         EXPECT_EQ(std::filesystem::symlink_status(place).type(), before);
         EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
         const Messages told = messages();
-        EXPECT_EQ(told.notices.size(), 1u);
+        ASSERT_EQ(told.notices.size(), 1u);
+        EXPECT_NE(told.notices[0].find(c.told), std::string::npos) << told.notices[0];
         EXPECT_TRUE(told.problems.empty());
     }
 }
 
-// A folder the player may read but not change: nothing in it can be created, renamed or deleted.
-class ReadOnlyFolderSystem final : public FileSystem {
-public:
-    explicit ReadOnlyFolderSystem(std::filesystem::path folder) : folder_(std::move(folder)) {}
-
-    FileError open(const std::filesystem::path& path, OpenMode mode, FileHandle& opened) override {
-        const bool creates = mode == OpenMode::Create || mode == OpenMode::CreateToAppend;
-        return creates && inFolder(path) ? FileError::NoPermission
-                                         : FileSystem::open(path, mode, opened);
+// The player takes away a folder's write bits to keep the game from changing it: so it does, for
+// root too, as the memory's own write bits do.
+TEST_F(MemoryFileTest, AFolderMadeReadOnlyIsHonouredForRootToo) {
+    const std::string stored = memoryHeader + line('a', 3);
+    temp.write("Datensammlung.txt", stored);
+    using std::filesystem::perms;
+    const perms before = std::filesystem::status(temp.path()).permissions();
+    std::filesystem::permissions(temp.path(), perms::owner_read | perms::owner_exec);
+    const struct Restore {
+        const std::filesystem::path& folder;
+        perms mode;
+        ~Restore() { std::filesystem::permissions(folder, mode); }
+    } restore{temp.path(), before};
+    FileStatus status;
+    ASSERT_FALSE(FileSystem::system().statusAt(temp.path(), Links::Follow, status));
+    if ((status.permissions & perms::owner_write) != perms::none) {
+        GTEST_SKIP() << "a folder's write bits keep nobody from changing it here";
     }
-    FileError renameNoReplace(const std::filesystem::path& from,
-                              const std::filesystem::path& to) override {
-        return inFolder(from) || inFolder(to) ? FileError::NoPermission
-                                              : FileSystem::renameNoReplace(from, to);
-    }
-    FileError remove(const std::filesystem::path& path) override {
-        return inFolder(path) ? FileError::NoPermission : FileSystem::remove(path);
-    }
-    bool mayChangeNamesIn(const std::filesystem::path& folder) override {
-        return folder != folder_ && FileSystem::mayChangeNamesIn(folder);
-    }
-
-private:
-    bool inFolder(const std::filesystem::path& path) const { return path.parent_path() == folder_; }
-    std::filesystem::path folder_;
-};
-
-std::string joined(const std::vector<std::string>& notices) {
-    std::string text;
-    for (const std::string& notice : notices) text += notice + "\n";
-    return text;
+    EXPECT_EQ(memory.setUp(), 3);
+    EXPECT_FALSE(reward('a'));
+    EXPECT_EQ(content(), stored);
+    EXPECT_EQ(temp.names(), std::vector<std::string>{"Datensammlung.txt"});
+    const Messages told = messages();
+    ASSERT_EQ(told.notices.size(), 1u);
+    EXPECT_NE(
+        told.notices[0].find("Der Ordner \"" + utf8Of(temp.path()) + "\" ist schreibgeschützt"),
+        std::string::npos)
+        << told.notices[0];
+    EXPECT_TRUE(told.problems.empty());
 }
 
-// Where no name can change, what a cut-off rewrite left cannot be put right: the game plays with
-// the memory where it lies now, changes no file, and says which files stay as they are.
-TEST_F(MemoryFileTest, InAReadOnlyFolderTheMemoryIsReadWhereverItLies) {
-    const std::string old = memoryHeader + line('a', -3) + line('b', 2);
-    const std::string rewritten = memoryHeader + line('a', -4) + line('b', 2) + line('c', 1);
-    const struct {
-        const char* state;
-        std::optional<std::string> memory, backup, unfinished;
-        std::string read;
-        double lowest;
-        std::vector<std::string> leftAlone;  // the files beside the one read, left as they are
-    } cases[] = {
-        {"a cut-off rewrite beside the memory",
-         old,
-         {},
-         rewritten.substr(0, 130),
-         old,
-         -3,
-         {"Datensammlung.tmp"}},
-        {"between the renames", {}, old, rewritten, old, -3, {"Datensammlung.tmp"}},
-        {"only the backup", {}, old, {}, old, -3, {}},
-        {"the new memory beside its backup",
-         rewritten,
-         old,
-         {},
-         rewritten,
-         -4,
-         {"Datensammlung.bak"}},
-        {"older version: a memory made in part",
-         memoryHeader + line('a', -5),
-         old,
-         {},
-         old,
-         -3,
-         {"Datensammlung.txt"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.state);
-        TempFolder place;
-        for (const auto& [name, text] : {std::pair{"Datensammlung.txt", c.memory},
-                                         {"Datensammlung.bak", c.backup},
-                                         {"Datensammlung.tmp", c.unfinished}}) {
-            if (text) place.write(name, *text);
-        }
-        const auto before = place.files();
-        ReadOnlyFolderSystem readOnly(place.path());
-        WorkingFolder readOnlyFolder(place.path(), readOnly);
-        MemoryFile readOnlyMemory(readOnlyFolder, clock, [] { return memoryHeader; });
-
-        EXPECT_EQ(readOnlyMemory.setUp(), c.lowest);
-        std::string seen = memoryHeader;
-        readOnlyMemory.forEachDataLine(
-            [&seen](MemoryLine data) { seen += std::string(data.text) + "\r\n"; });
-        EXPECT_EQ(seen, c.read);
-        GoodMoveReward edit(std::string(42, 'a'));
-        EXPECT_FALSE(readOnlyMemory.rewrite(edit));
-        EXPECT_EQ(place.files(), before);
-
-        const Messages told = readOnlyFolder.takeMessages();
-        EXPECT_TRUE(told.problems.empty()) << joined(told.problems);
-        const std::string notices = joined(told.notices);
-        EXPECT_NE(notices.find("nichts dazu"), std::string::npos) << notices;
-        for (const std::string& name : c.leftAlone) {
-            EXPECT_NE(notices.find("\"" + name + "\" im Ordner \"" + place.path().string() +
-                                   "\" bleibt unberührt"),
-                      std::string::npos)
-                << name << " in: " << notices;
-        }
-        const bool fromBackup = !c.memory || c.read != *c.memory;
-        EXPECT_EQ(
-            notices.find("spielt mit dem Gedächtnis in \"Datensammlung.bak\"") != std::string::npos,
-            fromBackup)
-            << notices;
-    }
-}
-
-// A folder, a link or a pipe under a companion's name would stop every rewrite. It is kept under
-// a new name as it is, the player is told which name it had, and the game goes on learning.
-TEST_F(MemoryFileTest, ACompanionThatIsNoPlainFileIsKeptAsideAndLearningGoesOn) {
+// A memory with a second name, a hard link from another folder, is parted from it by the first
+// rewrite: the player is told once, and the game learns on, while the other name keeps what it
+// held.
+TEST_F(MemoryFileTest, AMemoryWithASecondNameIsToldOnceAndLearnsOn) {
     TempFolder elsewhere;
-    elsewhere.write("Kopie.txt", memoryHeader + line('z', 1));
-    const struct {
-        const char* what;
-        const char* name;
-        std::function<bool(const std::filesystem::path&)> make;  // false where it cannot be made
-    } cases[] = {
-        {"a folder as the unfinished file", "Datensammlung.tmp",
-         [](const std::filesystem::path& at) {
-             std::filesystem::create_directory(at);
-             std::ofstream(at / "darin.txt") << "Inhalt";
-             return true;
-         }},
-        {"a link as the unfinished file", "Datensammlung.tmp",
-         [&](const std::filesystem::path& at) {
-             return makeLink(elsewhere.path() / "Kopie.txt", at);
-         }},
-        {"a link as the backup", "Datensammlung.bak",
-         [&](const std::filesystem::path& at) {
-             return makeLink(elsewhere.path() / "Kopie.txt", at);
-         }},
-        {"a link into nowhere as the backup", "Datensammlung.bak",
-         [&](const std::filesystem::path& at) {
-             return makeLink(elsewhere.path() / "fehlt.txt", at);
-         }},
-        {"a pipe as the backup", "Datensammlung.bak", makePipe},
-        {"a folder as the backup's mark", "Datensammlung.bak.id",
-         [](const std::filesystem::path& at) { return std::filesystem::create_directory(at); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (const std::string& name : temp.names())
-            std::filesystem::remove_all(temp.path() / name);
-        temp.write("Datensammlung.txt", memoryHeader + line('a', 1));
-        const auto odd = temp.path() / c.name;
-        if (!c.make(odd)) continue;
-        const auto kind = std::filesystem::symlink_status(odd).type();
+    const std::string stored = memoryHeader + line('a', 3);
+    temp.write("Datensammlung.txt", stored);
+    std::error_code error;
+    std::filesystem::create_hard_link(temp.path() / "Datensammlung.txt",
+                                      elsewhere.path() / "Datensammlung.txt", error);
+    if (error) GTEST_SKIP() << "no hard links can be made here";
+    EXPECT_EQ(memory.setUp(), 3);
+    EXPECT_EQ(dataLines().size(), 1u);
+    const Messages told = messages();
+    ASSERT_EQ(told.notices.size(), 1u);
+    EXPECT_NE(told.notices[0].find("weiteren Namen"), std::string::npos) << told.notices[0];
+    ASSERT_TRUE(reward('a'));
+    EXPECT_EQ(content(), memoryHeader + line('a', 4));
+    EXPECT_EQ(elsewhere.read("Datensammlung.txt"), stored);
+    ASSERT_TRUE(reward('a'));
+    EXPECT_TRUE(messages().empty());
+}
 
-        ASSERT_TRUE(reward('a'));
-        EXPECT_EQ(content(), memoryHeader + line('a', 4));
-        EXPECT_EQ(temp.names(), (std::vector<std::string>{keptName, "Datensammlung.txt"}));
-        EXPECT_EQ(std::filesystem::symlink_status(temp.path() / keptName).type(), kind);
-        EXPECT_EQ(elsewhere.read("Kopie.txt"), memoryHeader + line('z', 1));
-        const Messages told = messages();
-        EXPECT_TRUE(told.problems.empty()) << joined(told.problems);
-        ASSERT_EQ(told.notices.size(), 1u);
-        EXPECT_NE(told.notices[0].find(std::string("\"") + c.name + "\""), std::string::npos)
-            << told.notices[0];
-        EXPECT_NE(told.notices[0].find(keptName), std::string::npos) << told.notices[0];
+// A game works on the folder it locked. When the player renames that folder and makes a new one
+// under its old name, moving the memory there, the game goes on in the folder it locked and
+// leaves the new one, which another game may then lock, alone. Windows keeps a locked folder
+// from being renamed at all.
+TEST_F(MemoryFileTest, AGameWorksOnTheFolderItLockedWhateverItIsCalledNow) {
+    const auto place = temp.path() / "Spiel";
+    const auto renamed = temp.path() / "Spiel-alt";
+    std::filesystem::create_directory(place);
+    const std::string stored = memoryHeader + line('a', 3);
+    std::ofstream(place / "Datensammlung.txt", std::ios::binary) << stored;
+    FolderLock lock;
+    ASSERT_EQ(lock.take(place), FolderLock::Outcome::Taken);
+    WorkingFolder gameFolder(place);
+    MemoryFile gameMemory(gameFolder, clock, [] { return memoryHeader; });
+    EXPECT_EQ(gameMemory.setUp(), 3);
 
-        ASSERT_TRUE(reward('a'));
-        EXPECT_TRUE(messages().empty());
+    std::error_code refused;
+    std::filesystem::rename(place, renamed, refused);
+    if (!refused) {
+        std::filesystem::create_directory(place);
+        std::filesystem::rename(renamed / "Datensammlung.txt", place / "Datensammlung.txt");
     }
-    EXPECT_EQ(elsewhere.files(),
-              (std::map<std::string, std::string>{{"Kopie.txt", memoryHeader + line('z', 1)}}));
+    GoodMoveReward edit(std::string(42, 'a'));
+    ASSERT_TRUE(gameMemory.rewrite(edit));
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    if (refused) {
+        EXPECT_EQ(read(place / "Datensammlung.txt"), memoryHeader + line('a', 4));
+        return;
+    }
+    EXPECT_EQ(read(place / "Datensammlung.txt"), stored) << "the new folder is left alone";
+    EXPECT_EQ(read(renamed / "Datensammlung.txt"), memoryHeader + line('a', 2))
+        << "the game learns in the folder it locked, which has lost its memory";
+    FolderLock another;
+    EXPECT_EQ(another.take(place), FolderLock::Outcome::Taken);
+    EXPECT_EQ(another.take(renamed), FolderLock::Outcome::HeldByAnother);
 }
 
 // The player is told where the game reads and learns as it is after recovery, in one voice.
@@ -733,6 +481,8 @@ TEST_F(MemoryFileTest, ALinkedMemoryIsToldAsItIsFound) {
     }
     elsewhere.write("Datensammlung.bak", old);
     elsewhere.write("Datensammlung.tmp", memoryHeader + line('a', 4));
+    elsewhere.write("Datensammlung.bak.id",
+                    backupMarkText(backupMarkOf(elsewhere.path() / "Datensammlung.bak")) + "\r\n");
     {
         // A memory holds the lock of the linked folder as long as it lives.
         MemoryFile linked(folder, clock, [] { return memoryHeader; });

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "files/MemoryLine.h"
 #include "files/Windows1252.h"
 
 namespace steinfall {
@@ -44,30 +47,72 @@ TEST(Numbers, LeadingNumberReadsWhatStartsTheText) {
     }
 }
 
-TEST(Numbers, LeadingNumberIsExactWhenValueTextWritesTheSameNumberBack) {
+// The game writes a value only where it would write back the same text: anything else on a
+// line, such as a comment or a number in another form, is the player's and stays.
+TEST(MemoryLine, ItsValueTextIsExactOnlyWhenWritingTheValueReadGivesItBack) {
     const struct {
-        std::string text;
+        std::string value;
         bool exact;
     } cases[] = {
         {" 3", true},
-        {"-2 rest", true},
-        {" 007", true},
-        {"+2.50", true},
-        {" 0.1", true},
-        {"", true},
-        {"abc", true},
-        {"-", true},
+        {"-2", true},
+        {" 0", true},
+        {" 2.5", true},
+        {"-1200.75", true},
         {" 9007199254740992", true},
-        {" -12345.678", true},
+        {"", false},
+        {"\t5", false},
+        {" 1,5", false},
+        {" 7e3", false},
+        {" 0x10", false},
+        {" 5 Kommentar", false},
+        {"-2 rest", false},
+        {"  3", false},
+        {" 007", false},
+        {"+2", false},
+        {"-0", false},
+        {" 2.50", false},
         {" 3" + std::string(70'000, '9'), false},
         {" 9007199254740993", false},
         {" 3.14159265358979323846", false},
-        {" 0." + std::string(400, '0') + "1", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.substr(0, 30));
-        EXPECT_EQ(leadingNumberIsExact(c.text), c.exact);
+        SCOPED_TRACE(c.value.substr(0, 30));
+        const std::string text = "-" + std::string(42, 'o') + c.value;
+        EXPECT_EQ(MemoryLine{text}.valueTextIsExact(), c.exact);
     }
+}
+
+// A line end lost between memory lines glues them together; the lines the game wrote are found
+// in the glued line again, and anything else in it is one line as it stands.
+TEST(MemoryLine, LinesGluedTogetherAreTheLinesTheyWere) {
+    const std::string c = memoryLine('-', std::string(42, 'C'), 3);
+    const std::string m = memoryLine('C', std::string(42, 'M'), -1);
+    const std::string o = memoryLine('M', std::string(42, 'o'), 2.5);
+    const struct {
+        std::string line;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {c + m, {c, m}},
+        {c + m + o, {c, m, o}},
+        {c, {c}},
+        {c + m + " x", {c + m + " x"}},
+        {c + m.substr(0, 43), {c + m.substr(0, 43)}},
+        {"-" + std::string(42, 'C') + " 03" + m, {"-" + std::string(42, 'C') + " 03" + m}},
+        {"-" + std::string(42, 'C') + m, {"-" + std::string(42, 'C') + m}},
+        {"-" + std::string(42, 'a') + " 3" + m, {"-" + std::string(42, 'a') + " 3" + m}},
+        {"", {""}},
+    };
+    for (const auto& x : cases) {
+        SCOPED_TRACE(x.line);
+        std::vector<std::string> found;
+        forEachMemoryLineIn(x.line, true,
+                            [&found](MemoryLine data) { found.emplace_back(data.text); });
+        EXPECT_EQ(found, x.lines);
+    }
+    int pieces = 0;
+    forEachMemoryLineIn(c + m, false, [&pieces](MemoryLine) { ++pieces; });
+    EXPECT_EQ(pieces, 1) << "the first piece of a long line is not split";
 }
 
 TEST(Windows1252, RoundTripsGermanTextAndTypographicQuotes) {

@@ -10,6 +10,7 @@
 #include "MemoryFolderTest.h"
 #include "SplitLines.h"
 #include "doubles/PowerLossFileSystem.h"
+#include "memory/BackupMark.h"
 
 namespace steinfall {
 namespace {
@@ -18,10 +19,10 @@ const std::string memoryName(fileNames::memory);
 const std::string markName = "Datensammlung.bak.id";
 
 // A file's number on its disk, as the backup's mark holds it.
-std::string numberOf(const std::filesystem::path& file) {
+std::uint64_t numberOf(const std::filesystem::path& file) {
     FileStatus status;
     EXPECT_FALSE(FileSystem::system().statusAt(file, Links::Keep, status));
-    return std::to_string(status.identity.index());
+    return status.identity.index();
 }
 
 // The memory before and after the rewrite that the power cut off.
@@ -45,9 +46,10 @@ struct Tally {
     }
 };
 
-// What a power loss at each change of one run left, and how recovery fared there.
 // The files of a run by the numbers their disk gave them, as a mark names them: their bytes.
-using Numbering = std::map<std::string, std::string>;
+using Numbering = std::map<std::uint64_t, std::string>;
+
+// What a power loss at each change of one run left, and how recovery fared there.
 
 struct Exploration {
     Tally tally;
@@ -90,13 +92,19 @@ protected:
         layKeepingTheMark(start, numbered);
         Exploration exploration;
         for (const std::string& name : temp.names()) {
-            exploration.numbered[numberOf(temp.path() / name) + "\r\n"] = temp.read(name);
+            exploration.numbered[numberOf(temp.path() / name)] = temp.read(name);
         }
         PowerLossFileSystem recorder(temp.path());
         {
             WorkingFolder folder(temp.path(), recorder);
             auto memory = memoryOn(folder);
             action(memory);
+        }
+        // Once the action is done, every change it made is on the disk: the folder it leaves is
+        // the one a power loss leaves.
+        const FolderContents done = temp.files();
+        for (const LeftByPowerLoss& state : recorder.leftAfter(recorder.changes(), model)) {
+            EXPECT_EQ(state.files, done) << "power lost when done left" << describe(state.files);
         }
         for (long changes = 1; changes <= recorder.changes(); ++changes) {
             SCOPED_TRACE("power lost after change " + std::to_string(changes));
@@ -139,11 +147,16 @@ protected:
     // file with that file's bytes.
     void layKeepingTheMark(const FolderContents& files, const Numbering& numbered) {
         lay(files);
-        const auto mark = files.find(markName);
-        if (mark == files.end() || !numbered.contains(mark->second)) return;
+        const auto markFile = files.find(markName);
+        if (markFile == files.end()) return;
+        const std::string& text = markFile->second;
+        auto mark = backupMarkIn(std::string_view(text).substr(0, text.find('\r')));
+        if (!mark || !numbered.contains(mark->file)) return;
+        const std::string named = numbered.at(mark->file);
         for (const auto& [name, bytes] : files) {
-            if (name != markName && bytes == numbered.at(mark->second)) {
-                temp.write(markName, numberOf(temp.path() / name) + "\r\n");
+            if (name != markName && bytes == named) {
+                mark->file = numberOf(temp.path() / name);
+                temp.write(markName, backupMarkText(*mark) + "\r\n");
             }
         }
     }

@@ -56,6 +56,19 @@ TEST(Settings, TitleAndSeparatorMayBeOfAnyLength) {
     EXPECT_TRUE(folder.takeMessages().empty());
 }
 
+// A file saved with CR alone as its line end, its title and separator emptied: each CR ends a
+// line, so the numbers are read from the lines they stand in.
+TEST(Settings, ACrOnlyFileWithEmptyFirstLinesIsReadLineForLine) {
+    TempFolder temp;
+    WorkingFolder folder(temp.path());
+    temp.write("Quarlik.cfg", "\r\r 1440 \r 2400 \r 1 \r 0 \r 1 \r");
+    const auto settings = readSettings(folder);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->left, 1440);
+    EXPECT_EQ(settings->top, 2400);
+    EXPECT_EQ(settings->switches, (std::array<int, 3>{1, 0, 1}));
+}
+
 // A file system whose reads fail once the first one is done.
 class FailingAfterFirstRead final : public FileSystem {
 public:

@@ -1,5 +1,7 @@
 #include "files/FileWriter.h"
 
+#include <utility>
+
 namespace steinfall {
 
 namespace {
@@ -15,9 +17,10 @@ FileWriter::FileWriter(FileSystem& fileSystem, std::filesystem::path path)
     buffer_.reserve(bufferSize);
 }
 
-FileWriter::~FileWriter() {
+FileError FileWriter::discard() {
     file_.close();
-    if (created_) fileSystem_.remove(path_);
+    if (!std::exchange(created_, false)) return {};
+    return fileSystem_.remove(path_);
 }
 
 void FileWriter::flushBuffer() {

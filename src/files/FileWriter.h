@@ -15,7 +15,7 @@ class FileWriter {
 public:
     FileWriter(FileSystem& fileSystem, std::filesystem::path path);
     // Deletes the file it created unless told to keep it.
-    ~FileWriter();
+    ~FileWriter() { discard(); }
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
@@ -30,6 +30,9 @@ public:
 
     // The finished file has been given its final name and is no longer the writer's to delete.
     void keep() { created_ = false; }
+    // Closes and deletes the file it created, unless it was kept; why the delete failed, if it
+    // did. The file is no longer the writer's either way.
+    FileError discard();
 
     FileError error() const { return error_; }
 

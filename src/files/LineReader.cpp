@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <utility>
+
+#include "files/Checksum.h"
 
 namespace steinfall {
 
@@ -44,21 +47,33 @@ bool LineReader::refill() {
         }
         bytesLeft_ -= got;
         bytesRead_ += got;
+        if (checksum_) checksum_->add({buffer_.data(), got});
         begin_ = 0;
         end_ = got;
         if (afterCarriageReturn_) passRestOfLineEnd();
         if (begin_ < end_) return true;
     }
+    // CRs at the end of the file end empty lines.
+    emptyLinesDue_ += std::exchange(carriageReturnsHeld_, 0);
     afterCarriageReturn_ = false;
     return false;
 }
 
-// What a double conversion makes of CR LF, CR CR LF, is one line end: so are all CRs in a row
-// and one LF after them. The run may go on in the next block.
+// After a line that ended at CR: the CRs in a row after it belong to its line end when an LF
+// follows them, and each ends an empty line of its own when none does. The run may go on in the
+// next block.
 void LineReader::passRestOfLineEnd() {
+    const std::size_t runStart = begin_;
     while (begin_ < end_ && buffer_[begin_] == '\r') ++begin_;
+    carriageReturnsHeld_ += begin_ - runStart;
     afterCarriageReturn_ = begin_ == end_;
-    if (!afterCarriageReturn_ && buffer_[begin_] == '\n') ++begin_;
+    if (afterCarriageReturn_) return;
+    if (buffer_[begin_] == '\n') {
+        ++begin_;
+        carriageReturnsHeld_ = 0;
+    } else {
+        emptyLinesDue_ += std::exchange(carriageReturnsHeld_, 0);
+    }
 }
 
 // Gathers the current line's bytes up to its end or up to a piece's length, whichever is first.
@@ -104,7 +119,14 @@ bool LineReader::next(std::string_view& line) {
     std::string_view rest;
     while (nextPiece(rest)) {
     }
-    if (begin_ == end_ && !refill()) return false;
+    if (begin_ == end_ && emptyLinesDue_ == 0) refill();
+    if (emptyLinesDue_ > 0) {
+        --emptyLinesDue_;
+        lineEnded_ = true;
+        line = {};
+        return true;
+    }
+    if (begin_ == end_) return false;
     inLine_ = true;
     return readPiece(line);
 }
@@ -116,6 +138,12 @@ bool LineReader::nextPiece(std::string_view& piece) {
 void LineReader::skip(int lines) {
     std::string_view line;
     for (int skipped = 0; skipped < lines && next(line); ++skipped) {
+    }
+}
+
+void LineReader::skipRest() {
+    std::string_view line;
+    while (next(line)) {
     }
 }
 

@@ -12,10 +12,13 @@
 
 namespace steinfall {
 
+class Checksum;
+
 // Reads a file line by line from the start, in blocks, so that memory use does not grow with the
-// file or with its longest line. A line ends at LF, or at one or more CRs with or without an LF
-// after them; the line end is not part of the line. A last line without line end counts as a line;
-// an empty file has none.
+// file or with its longest line. A line ends at LF, at a run of CRs followed by an LF (CR CR LF
+// is what converting CR LF twice makes of it), or at a CR that no LF follows, so that CR CR ends a
+// line and an empty one after it. The line end is not part of the line. A last line without line
+// end counts as a line; an empty file has none.
 //
 // A line longer than a piece comes in pieces: next() gives its first piece, nextPiece() the
 // ones after it. Whoever needs only the start of each line calls next() alone.
@@ -42,6 +45,12 @@ public:
     bool nextPiece(std::string_view& piece);
     // Reads past up to `lines` lines, such as a file's header.
     void skip(int lines);
+    // Reads past every line left.
+    void skipRest();
+
+    // Adds every byte read from now on to the checksum, line ends and all: once the reader has
+    // reached the end, the whole file, when it was added from the start.
+    void addBytesTo(Checksum& checksum) { checksum_ = &checksum; }
 
     // Whether the current line has no more pieces.
     bool lineComplete() const { return !inLine_; }
@@ -70,8 +79,13 @@ private:
     bool atEnd_ = true;
     bool inLine_ = false;
     bool lineEnded_ = false;
-    bool afterCarriageReturn_ = false;  // a line ended at CR: CRs and an LF after it belong to it
+    // A line ended at CR, and the block ended in the run of CRs after it: whether they belong to
+    // its line end depends on what comes next.
+    bool afterCarriageReturn_ = false;
+    std::size_t carriageReturnsHeld_ = 0;  // the CRs of that run so far
+    std::size_t emptyLinesDue_ = 0;        // CRs no LF followed, each the end of an empty line
     FileStatus status_;
+    Checksum* checksum_ = nullptr;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;

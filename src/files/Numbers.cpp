@@ -18,12 +18,11 @@ std::string numberItem(double number) {
 }
 
 namespace {
-// The number at the start of a text, in parts: its sign, and the digits before and after the
-// decimal point.
+// The number at the start of a text, in parts: its sign, the digits before the decimal point, and
+// all of its digits with the point.
 struct NumberText {
     bool negative = false;
     std::string_view whole;
-    std::string_view fraction;
     // Whole, point and fraction, as one piece of the text.
     std::string_view digits;
 };
@@ -41,10 +40,7 @@ NumberText numberTextOf(std::string_view text) {
     if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
     number.whole = digitsFrom(at);
     std::size_t end = at + number.whole.size();
-    if (end < text.size() && text[end] == '.') {
-        number.fraction = digitsFrom(end + 1);
-        end += 1 + number.fraction.size();
-    }
+    if (end < text.size() && text[end] == '.') end += 1 + digitsFrom(end + 1).size();
     number.digits = text.substr(at, end - at);
     return number;
 }
@@ -63,17 +59,6 @@ double leadingNumber(std::string_view text) {
         std::from_chars(number.digits.data(), number.digits.data() + number.digits.size(), value);
     }
     return number.negative ? -value : value;
-}
-
-bool leadingNumberIsExact(std::string_view text) {
-    const NumberText number = numberTextOf(text);
-    std::string_view whole = number.whole;
-    std::string_view fraction = number.fraction;
-    while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
-    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-    std::string written = whole.empty() ? "0" : std::string(whole);
-    if (!fraction.empty()) written += "." + std::string(fraction);
-    return valueText(leadingNumber(text)).substr(1) == written;
 }
 
 }  // namespace steinfall

@@ -18,9 +18,4 @@ std::string valueText(double number);
 // A text without a number gives 0.
 double leadingNumber(std::string_view text);
 
-// Whether leadingNumber gives exactly the number written at the start of the text, so that
-// valueText writes it back changed in form only (leading zeros, trailing zeros of the fraction, a
-// plus sign). Not so for a number too large for a double, or with more digits than it holds.
-bool leadingNumberIsExact(std::string_view text);
-
 }  // namespace steinfall

@@ -57,6 +57,8 @@ std::string reasonOf(FileError error) {
             return "Lese- oder Schreibfehler des Datenträgers";
         case FileError::InUse:
             return "sie wird gerade von einem anderen Programm benutzt";
+        case FileError::LinkLoop:
+            return "ihre Verknüpfungen führen im Kreis";
         case FileError::None:
         case FileError::HeldByAnother:
         case FileError::Other:
@@ -116,16 +118,19 @@ bool WorkingFolder::replace(std::string_view name, std::string_view text) {
         writer = std::make_unique<FileWriter>(fileSystem_, temporary);
     }
     writer->write(utf8ToWindows1252(text));
-    if (!writer->finish()) {
-        report(path, FileAction::Write, writer->error());
-        return false;
+    const FileError error =
+        writer->finish() ? fileSystem_.rename(temporary, path) : writer->error();
+    if (!error) {
+        writer->keep();
+        return syncFolderOf(path, Aftermath::Changed);
     }
-    if (const FileError error = fileSystem_.rename(temporary, path)) {
-        report(path, FileAction::Write, error);
-        return false;
+    report(path, FileAction::Write, error);
+    if (const FileError left = writer->discard()) {
+        report(temporary, FileAction::Remove, left, Aftermath::Changed,
+               "Sie ist vom Schreiben übrig, und STEINFALL ersetzt sie, wenn es \"" +
+                   std::string(name) + "\" das nächste Mal schreibt.");
     }
-    writer->keep();
-    return syncFolderOf(path, Aftermath::Changed);
+    return false;
 }
 
 bool WorkingFolder::createIfMissing(std::string_view name) {

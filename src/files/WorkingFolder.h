@@ -48,9 +48,6 @@ public:
     // Writes the file anew. The new content replaces the old only once it is complete on disk.
     bool replace(std::string_view name, std::string_view text);
 
-    // Creates the file empty when it is missing; an existing one stays as it is.
-    bool createIfMissing(std::string_view name);
-
     // Start-up's look at a file: created when missing, then asked whether it holds a line. It
     // reads no further than the first piece of the first line, so a long log costs nothing.
     std::optional<bool> probe(std::string_view name);
@@ -81,6 +78,9 @@ public:
     Messages takeMessages();
 
 private:
+    // Creates the file empty when it is missing; an existing one stays as it is.
+    bool createIfMissing(std::string_view name);
+
     std::filesystem::path folder_;
     FileSystem& fileSystem_;
     Messages messages_;

@@ -18,7 +18,7 @@ std::optional<std::string> GameMerge::replacementFor(MemoryLine line) {
     if (found == unmatched_.end()) return std::nullopt;
     entries_[found->second].clear();
     unmatched_.erase(found);
-    if (!line.valueIsExact()) return std::nullopt;
+    if (!line.valueTextIsExact()) return std::nullopt;
     return line.withValue(line.value() + resultValue_);
 }
 
@@ -33,8 +33,8 @@ std::vector<std::string> GameMerge::linesToAppend() {
 std::optional<std::string> GoodMoveReward::replacementFor(MemoryLine line) {
     if (line.position() != position_) return std::nullopt;
     matched_ = true;
-    if (!line.valueIsExact()) return std::nullopt;
     reward_ += 2;
+    if (!line.valueTextIsExact()) return std::nullopt;
     return line.withValue(reward_);
 }
 

@@ -13,9 +13,10 @@ namespace steinfall {
 
 // Learning from a finished game: every data line holding one of the game's positions moves by the
 // result value; the positions not found are added in move order. The game's entries are already
-// memory lines; each one that finds its data line is emptied. A data line whose value cannot be
-// read exactly, such as one too large for a number, is found but kept as it is: a sum with a
-// value read wrongly would replace what it holds.
+// memory lines; each one that finds its data line is emptied. A data line the game could not have
+// written, whose value text is not the one the game would write for the value read from it
+// (" 1,5", " 5 Kommentar", a number too large for a double), is found but kept as it is: a sum
+// written in its place would replace what it says.
 class GameMerge final : public MemoryEdit {
 public:
     GameMerge(std::span<std::string> entries, std::int16_t resultValue);
@@ -31,8 +32,8 @@ private:
 };
 
 // The good-move reward: every data line holding the position gets 4, a second one 6, and so on;
-// a position the memory lacks is added with 2. A line whose value cannot be read exactly holds
-// the position but keeps its value, as in the merge.
+// a position the memory lacks is added with 2. A line the game could not have written holds the
+// position and counts, but keeps its text, as in the merge.
 class GoodMoveReward final : public MemoryEdit {
 public:
     explicit GoodMoveReward(std::string position) : position_(std::move(position)) {}

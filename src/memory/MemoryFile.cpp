@@ -1,23 +1,18 @@
 #include "memory/MemoryFile.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <initializer_list>
 
+#include "files/Checksum.h"
 #include "files/FileWriter.h"
 #include "files/Windows1252.h"
-#include "memory/RewriteCheck.h"
+#include "memory/BackupMark.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 
 namespace steinfall {
 
 namespace {
-bool isPlainFile(FileSystem& fileSystem, const std::filesystem::path& path) {
-    FileStatus status;
-    return !fileSystem.statusAt(path, Links::Keep, status) &&
-           status.kind == std::filesystem::file_type::regular;
-}
-
 bool isSameFile(FileSystem& fileSystem, const std::filesystem::path& path,
                 const FileIdentity& known) {
     FileStatus status;
@@ -31,49 +26,23 @@ bool isSameFolder(FileSystem& fileSystem, const std::filesystem::path& one,
            isSameFile(fileSystem, other, status.identity);
 }
 
-// What the backup's mark holds: which file of its folder the backup is.
-std::string markText(const FileIdentity& backup) {
-    return std::to_string(backup.index());
-}
-
-// 2026-12-13-1405: the minute a file was kept aside, for its new name.
-std::string stampOf(const LocalTime& time) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d-%02d%02d", time.year, time.month, time.day,
-                  time.hour, time.minute);
-    return stamp;
-}
-
 constexpr std::string_view inUtf16 =
     "Sie ist in UTF-16 gespeichert, nicht in Windows-1252, und ein Umschreiben würde sie "
     "unlesbar machen. STEINFALL beginnt ein neues Gedächtnis.";
 
-// What stands under each of the memory's three names.
-std::vector<std::filesystem::file_type> kindsAt(FileSystem& fileSystem, const MemoryPlace& place) {
-    std::vector<std::filesystem::file_type> kinds;
-    for (const auto& name : {place.file, place.backup, place.backupMark, place.unfinished}) {
-        FileStatus status;
-        kinds.push_back(fileSystem.statusAt(name, Links::Keep, status)
-                            ? std::filesystem::file_type::not_found
-                            : status.kind);
+// What a rewrite that stopped on a failure leaves, for the next access to remove.
+std::string leftBehind(std::initializer_list<std::filesystem::path> files) {
+    std::string names;
+    for (const auto& file : files) {
+        names += (names.empty() ? "\"" : " und \"") + utf8Of(file.filename()) + "\"";
     }
-    return kinds;
+    return names + (files.size() > 1 ? " sind" : " ist") +
+           " vom Speichern übrig, und STEINFALL entfernt " + (files.size() > 1 ? "beide" : "sie") +
+           " beim nächsten Zugriff.";
 }
 
-constexpr std::string_view notFromARewrite =
-    "Sie stammt nicht aus einem unterbrochenen Speichern und kann Stellungen enthalten, die dem "
-    "Gedächtnis fehlen.";
-constexpr std::string_view notOwnBackup =
-    "STEINFALL erkennt sie nicht als seine eigene Sicherung; sie kann Stellungen enthalten, die "
-    "dem Gedächtnis fehlen.";
 constexpr std::string_view playsWithoutLearning =
     "STEINFALL spielt mit diesem Gedächtnis, lernt aber nichts dazu, solange das so bleibt.";
-constexpr std::string_view withoutMemory =
-    "Das Gedächtnis, zu dem sie gehören könnte, fehlt; sie kann Stellungen enthalten, die sonst "
-    "verloren wären.";
-constexpr std::string_view cutOffRewrite =
-    "Sie ist ein beim Speichern unterbrochenes Gedächtnis und kann Stellungen enthalten, die dem "
-    "wiederhergestellten Gedächtnis fehlen.";
 }  // namespace
 
 std::string memoryHeaderText(std::string_view version, std::string_view date,
@@ -94,27 +63,29 @@ std::optional<double> MemoryFile::setUp() {
         return std::nullopt;
     }
     if (isUtf16(*place)) {
-        if (place->readOnly || (keepAside(place->file, inUtf16) && writeFreshHeader(*place))) {
+        if (place->readOnly ||
+            (recovery_.keepAside(place->file, inUtf16) && writeFreshHeader(*place))) {
             return 0;
         }
         return std::nullopt;
     }
     long lines = 0;
-    double lowest = 0;
+    std::optional<double> lowest;
     {
         LineReader reader(folder_.fileSystem(), place->file);
         std::string_view line;
         while (reader.next(line)) {
             if (++lines <= memoryHeaderLines) continue;
-            const double value = MemoryLine{line}.value();
-            lowest = lines == memoryHeaderLines + 1 ? value : std::min(lowest, value);
+            forEachMemoryLineIn(line, reader.lineComplete(), [&lowest](MemoryLine data) {
+                lowest = std::min(lowest.value_or(data.value()), data.value());
+            });
         }
         if (reader.error()) {
             folder_.report(place->file, FileAction::Read, reader.error());
             return std::nullopt;
         }
     }
-    if (lines > memoryHeaderLines) return lowest;
+    if (lowest) return lowest;
     if (place->readOnly || renewHeader(*place)) return 0;
     return std::nullopt;
 }
@@ -123,24 +94,32 @@ bool MemoryFile::rewrite(MemoryEdit& edit) {
     const auto place = prepare().place;
     if (!place || place->readOnly || !ensureHeader(*place)) return false;
     return install(*place, [&edit](FileWriter& out, LineReader& old) {
+        const auto writeLine = [&out](std::string_view text) {
+            out.write(text);
+            out.write("\r\n");
+        };
+        // A very long line comes in pieces, and goes out as it came.
+        const auto copyLine = [&out, &old](std::string_view start) {
+            out.write(start);
+            std::string_view piece;
+            while (old.nextPiece(piece)) out.write(piece);
+            out.write("\r\n");
+        };
         std::string_view line;
         for (int number = 1; old.next(line); ++number) {
-            const auto replacement =
-                number <= memoryHeaderLines ? std::nullopt : edit.replacementFor(MemoryLine{line});
-            if (replacement) {
-                out.write(*replacement);
-            } else {
-                // A very long line comes in pieces, and goes out as it came.
-                out.write(line);
-                std::string_view piece;
-                while (old.nextPiece(piece)) out.write(piece);
+            if (number <= memoryHeaderLines) {
+                copyLine(line);
+                continue;
             }
-            out.write("\r\n");
+            forEachMemoryLineIn(line, old.lineComplete(), [&](MemoryLine data) {
+                if (const auto replacement = edit.replacementFor(data)) {
+                    writeLine(*replacement);
+                } else {
+                    copyLine(data.text);
+                }
+            });
         }
-        for (const std::string& added : edit.linesToAppend()) {
-            out.write(added);
-            out.write("\r\n");
-        }
+        for (const std::string& added : edit.linesToAppend()) writeLine(added);
     });
 }
 
@@ -149,8 +128,8 @@ MemoryFile::Prepared MemoryFile::prepare() {
     const bool shared = location.place && location.place->sharedWithAnotherGame;
     const bool settled =
         location.place && !shared &&
-        folder_.fileSystem().mayChangeNamesIn(location.place->file.parent_path()) &&
-        recover(*location.place);
+        namesMayChangeIn(folder_.fileSystem(), location.place->file.parent_path()) &&
+        recovery_.recover(*location.place);
     // Recovery may have brought the memory back under its name, or stopped halfway; the notice
     // tells what the game finds afterwards.
     if (location.place && !shared) location = locate();
@@ -159,7 +138,7 @@ MemoryFile::Prepared MemoryFile::prepare() {
         folder_.report(folder_.pathOf(fileNames::memory), FileAction::Read, location.error);
     // Another game's memory is read as it is: what lies beside it may be that game's work.
     if (location.place && !settled && !shared) {
-        location.place = asItLies(*location.place);
+        location.place = recovery_.asItLies(*location.place);
     }
     return {location.place, static_cast<bool>(location.error)};
 }
@@ -175,36 +154,6 @@ MemoryLocation MemoryFile::locate() {
         }
     }
     return location;
-}
-
-// What recovery could not put right is read as it lies, and nothing is rewritten: the memory
-// under its name, or the backup when a rewrite was cut off before a new memory was whole.
-MemoryPlace MemoryFile::asItLies(MemoryPlace place) {
-    FileSystem& fileSystem = folder_.fileSystem();
-    std::vector<std::filesystem::path> leftAlone;
-    for (const auto& name : {place.file, place.backup, place.unfinished}) {
-        if (isPlainFile(fileSystem, name)) leftAlone.push_back(name);
-    }
-    const bool hasBackup =
-        std::find(leftAlone.begin(), leftAlone.end(), place.backup) != leftAlone.end();
-    const auto comparison =
-        place.exists && hasBackup ? compare(place.file, place.backup) : std::nullopt;
-    const bool inBackup =
-        hasBackup &&
-        (!place.exists || (comparison && comparison->relation == RewriteRelation::Unfinished));
-    if (inBackup) {
-        tellOnce("STEINFALL spielt mit dem Gedächtnis in \"" + utf8Of(place.backup.filename()) +
-                 "\", dem Stand vor einem unterbrochenen Speichern.");
-        place.file = place.backup;
-        place.exists = true;
-    }
-    for (const auto& name : leftAlone) {
-        if (name != place.file) {
-            tellOnce(fileInFolder(name) + " bleibt unberührt, solange STEINFALL nichts dazulernt.");
-        }
-    }
-    place.readOnly = true;
-    return place;
 }
 
 // The game's own folder is locked for the whole run. A memory elsewhere, reached through a link,
@@ -230,164 +179,6 @@ std::string MemoryFile::lockFolderOf(const MemoryPlace& place) {
     }
     return "Der Ordner \"" + utf8Of(folder) + "\" des Gedächtnisses lässt sich nicht sperren (" +
            reasonOf(memoryFolderLock_.error()) + "). " + std::string(playsWithoutLearning);
-}
-
-// A rewrite writes the new content as the unfinished file, marks which file the memory is,
-// renames the memory to the backup, renames the unfinished file to the memory, and deletes the
-// backup, then the mark. Cut off between any two steps it leaves one of these: an unfinished file
-// beside the old memory; a backup and a finished new file without memory; the new memory beside
-// its backup; or a mark alone. A mark may lie beside any of them.
-bool MemoryFile::recover(const MemoryPlace& place) {
-    const auto before = kindsAt(folder_.fileSystem(), place);
-    const bool settled = settle(place);
-    // What recovery did before a failure stopped it is a change all the same.
-    if (kindsAt(folder_.fileSystem(), place) != before) folder_.noteChange(place.file);
-    return settled;
-}
-
-bool MemoryFile::settle(const MemoryPlace& place) {
-    if (!moveOddCompanionsAside(place)) return false;
-    const bool hasBackup = isPlainFile(folder_.fileSystem(), place.backup);
-    const bool hasMark = isPlainFile(folder_.fileSystem(), place.backupMark);
-    const bool hasUnfinished = isPlainFile(folder_.fileSystem(), place.unfinished);
-    if (!hasBackup && !hasMark && !hasUnfinished) return true;
-    if (hasBackup && !settleBackup(place)) return false;
-    // The backup must be gone on disk before its mark is, or a disk that reorders the folder's
-    // changes could leave the backup without the mark that shows it is the game's own.
-    if (hasBackup && hasMark && !folder_.syncFolderOf(place.file, Aftermath::Changed)) return false;
-    if (hasMark && !dropOrKeep(place.backupMark, notFromARewrite)) return false;
-    if (hasUnfinished && !settleUnfinished(place)) return false;
-    return folder_.syncFolderOf(place.file, Aftermath::Changed);
-}
-
-bool MemoryFile::settleBackup(const MemoryPlace& place) {
-    if (!isPlainFile(folder_.fileSystem(), place.file)) {
-        return folder_.renameNoReplace(place.backup, place.file);
-    }
-    if (isOwnBackup(place)) return folder_.remove(place.backup);
-    const auto comparison = compare(place.file, place.backup);
-    if (!comparison) return false;
-    if (comparison->relation == RewriteRelation::Unfinished) {
-        // Only an older version wrote the new memory in place. Its half-made memory is kept
-        // aside, in case it was the player's own, and the backup is the memory again.
-        if (comparison->newerDiffers ? !keepAside(place.file, cutOffRewrite)
-                                     : !folder_.remove(place.file)) {
-            return false;
-        }
-        return restoreBackup(place);
-    }
-    return dropOrKeep(place.backup, notOwnBackup);
-}
-
-// The game's own backup is the very file that was the memory when the rewrite began, as its mark
-// says. A copy of the player's is another file, however alike.
-bool MemoryFile::isOwnBackup(const MemoryPlace& place) {
-    FileStatus backup;
-    if (folder_.fileSystem().statusAt(place.backup, Links::Keep, backup)) return false;
-    LineReader mark(folder_.fileSystem(), place.backupMark);
-    std::string_view line;
-    return mark.next(line) && line == markText(backup.identity);
-}
-
-// Once the half-made memory is gone, only the backup holds the memory until it has its name.
-bool MemoryFile::restoreBackup(const MemoryPlace& place) {
-    const FileError error = folder_.fileSystem().renameNoReplace(place.backup, place.file);
-    if (error) {
-        folder_.report(place.backup, FileAction::Rename, error, Aftermath::Changed,
-                       "Das Gedächtnis liegt in ihr und wird beim nächsten Zugriff als \"" +
-                           utf8Of(place.file.filename()) + "\" zurückgeholt.");
-    }
-    return !error;
-}
-
-// A folder, link or pipe under a companion's name would stop every rewrite. It is moved aside as
-// it is; whatever it holds or leads to stays untouched.
-bool MemoryFile::moveOddCompanionsAside(const MemoryPlace& place) {
-    for (const auto& companion : {place.backup, place.backupMark, place.unfinished}) {
-        FileStatus status;
-        if (folder_.fileSystem().statusAt(companion, Links::Keep, status) ||
-            status.kind == std::filesystem::file_type::regular) {
-            continue;
-        }
-        const auto newName = moveAside(companion);
-        if (!newName) return false;
-        folder_.tell("STEINFALL braucht den Namen \"" + utf8Of(companion.filename()) +
-                     "\" im Ordner \"" + utf8Of(companion.parent_path()) +
-                     "\" beim Speichern, doch dort stand " + std::string(kindOf(status.kind)) +
-                     ". Was dort stand, heißt jetzt \"" + *newName +
-                     "\" und ist sonst unverändert.");
-    }
-    return true;
-}
-
-bool MemoryFile::settleUnfinished(const MemoryPlace& place) {
-    // With no memory beside it, new content is no rewrite of one.
-    if (!isPlainFile(folder_.fileSystem(), place.file)) {
-        return dropOrKeep(place.unfinished, withoutMemory);
-    }
-    const auto comparison = compare(place.unfinished, place.file);
-    if (!comparison) return false;
-    // The new content of a rewrite that never finished: the memory is as it was before.
-    if (comparison->relation != RewriteRelation::Unrelated) {
-        return folder_.remove(place.unfinished);
-    }
-    return dropOrKeep(place.unfinished, notFromARewrite);
-}
-
-std::optional<RewriteComparison> MemoryFile::compare(const std::filesystem::path& newer,
-                                                     const std::filesystem::path& older) {
-    LineReader newerReader(folder_.fileSystem(), newer);
-    LineReader olderReader(folder_.fileSystem(), older);
-    const auto comparison = compareRewrite(newerReader, olderReader);
-    if (!comparison) {
-        const bool newerFailed = static_cast<bool>(newerReader.error());
-        folder_.report(newerFailed ? newer : older, FileAction::Read,
-                       newerFailed ? newerReader.error() : olderReader.error());
-    }
-    return comparison;
-}
-
-// A file that cannot be explained as part of a rewrite is deleted only when it holds nothing
-// worth keeping.
-bool MemoryFile::dropOrKeep(const std::filesystem::path& file, std::string_view reason) {
-    LineReader reader(folder_.fileSystem(), file);
-    const auto mayHold = mayHoldMemoryLines(reader);
-    if (!mayHold) {
-        folder_.report(file, FileAction::Read, reader.error());
-        return false;
-    }
-    if (!*mayHold) return folder_.remove(file);
-    return keepAside(file, reason);
-}
-
-bool MemoryFile::keepAside(const std::filesystem::path& file, std::string_view reason) {
-    const auto newName = moveAside(file);
-    if (newName) {
-        folder_.tell(fileInFolder(file) + " wurde als \"" + *newName + "\" aufbewahrt. " +
-                     std::string(reason));
-    }
-    return newName.has_value();
-}
-
-// Gives a file a new name beside the old one, never taking another file's; the new name, or
-// nothing when it failed, which is reported.
-std::optional<std::string> MemoryFile::moveAside(const std::filesystem::path& file) {
-    const std::string stamp = stampOf(clock_.now());
-    std::string stem = utf8Of(file.stem());
-    if (const auto dot = stem.find('.'); dot != std::string::npos) stem.resize(dot);
-    FileError error;
-    for (int attempt = 1; attempt <= 100; ++attempt) {
-        const std::string name =
-            stem + "-" + stamp + (attempt > 1 ? "-" + std::to_string(attempt) : "") + ".bak";
-        error = folder_.fileSystem().renameNoReplace(file, file.parent_path() / pathOfUtf8(name));
-        if (!error) {
-            folder_.noteChange(file);
-            return name;
-        }
-        if (error.kind != FileError::Exists) break;
-    }
-    folder_.report(file, FileAction::Rename, error);
-    return std::nullopt;
 }
 
 // A rewrite copies lines as bytes, which would tear UTF-16 characters apart.
@@ -421,9 +212,10 @@ bool MemoryFile::renewHeader(const MemoryPlace& place) {
         return false;
     }
     if (mayHold.value_or(false) &&
-        !keepAside(place.file,
-                   "Sie hat weniger als vier Zeilen, enthält aber Stellungen, etwa weil ihre "
-                   "Zeilenenden verloren gingen. STEINFALL beginnt ein neues Gedächtnis.")) {
+        !recovery_.keepAside(
+            place.file,
+            "Sie hat weniger als vier Zeilen, enthält aber Stellungen, etwa weil ihre "
+            "Zeilenenden verloren gingen. STEINFALL beginnt ein neues Gedächtnis.")) {
         return false;
     }
     return writeFreshHeader(place);
@@ -444,26 +236,32 @@ bool MemoryFile::install(const MemoryPlace& place, const Content& content) {
         folder_.report(place.file, FileAction::Read, old.error());
         return false;
     }
+    // The mark tells the backup by its bytes, summed as the rewrite reads them anyway.
+    Checksum oldBytes;
+    old.addBytesTo(oldBytes);
     FileWriter out(fileSystem, place.unfinished);
     content(out, old);
+    old.skipRest();
     if (old.error() && replacing) {
         folder_.report(place.file, FileAction::Read, old.error());
-        return false;
+        return discard(out, place.unfinished);
     }
     if (replacing) out.takeAttributesOf(old.status());
     if (!out.finish()) {
         folder_.report(place.file, FileAction::Write, out.error());
-        return false;
+        return discard(out, place.unfinished);
     }
-    if (!replacing) return nameNewMemory(place, out);
+    if (!replacing) return nameNewMemory(place, out) || discard(out, place.unfinished);
     FileWriter mark(fileSystem, place.backupMark);
-    if (!markBackup(place, old.status().identity, mark) || !replaceByNewContent(place, old)) {
-        return false;
+    const BackupMark backup{old.status().identity.index(), oldBytes.length(), oldBytes.value()};
+    if (!markBackup(place, backup, mark) || !replaceByNewContent(place, old, mark)) {
+        discard(mark, place.backupMark);
+        return discard(out, place.unfinished);
     }
     out.keep();
     mark.keep();
     folder_.noteChange(place.file);
-    return folder_.syncFolderOf(place.file, Aftermath::Changed) && dropBackup(place);
+    return dropBackup(place);
 }
 
 bool MemoryFile::nameNewMemory(const MemoryPlace& place, FileWriter& out) {
@@ -479,9 +277,8 @@ bool MemoryFile::nameNewMemory(const MemoryPlace& place, FileWriter& out) {
 
 // Before the memory becomes the backup, the mark names the file, on disk under its name, so that
 // even a later run knows the backup for its own.
-bool MemoryFile::markBackup(const MemoryPlace& place, const FileIdentity& memory,
-                            FileWriter& mark) {
-    mark.write(markText(memory) + "\r\n");
+bool MemoryFile::markBackup(const MemoryPlace& place, const BackupMark& backup, FileWriter& mark) {
+    mark.write(backupMarkText(backup) + "\r\n");
     if (!mark.finish()) {
         folder_.report(place.file, FileAction::Write, mark.error());
         return false;
@@ -491,7 +288,8 @@ bool MemoryFile::markBackup(const MemoryPlace& place, const FileIdentity& memory
 
 // The old memory becomes the backup and the finished new content takes its name. Neither rename
 // ever replaces a file: whatever holds a name the game did not expect stays.
-bool MemoryFile::replaceByNewContent(const MemoryPlace& place, const LineReader& old) {
+bool MemoryFile::replaceByNewContent(const MemoryPlace& place, const LineReader& old,
+                                     FileWriter& mark) {
     FileSystem& fileSystem = folder_.fileSystem();
     if (!isSameFile(fileSystem, place.file, old.status().identity)) {
         folder_.report(place.file, FileAction::Write, FileError::ChangedMeanwhile);
@@ -504,6 +302,8 @@ bool MemoryFile::replaceByNewContent(const MemoryPlace& place, const LineReader&
     if (restored) {
         folder_.report(place.file, FileAction::Write, error);
     } else {
+        // The backup holds the memory, and its mark stays beside it to say it is the game's own.
+        mark.keep();
         folder_.report(place.file, FileAction::Write, error, Aftermath::Changed,
                        "Ihr bisheriger Inhalt liegt in \"" + utf8Of(place.backup.filename()) +
                            "\" und wird beim nächsten Zugriff zurückgeholt.");
@@ -511,19 +311,46 @@ bool MemoryFile::replaceByNewContent(const MemoryPlace& place, const LineReader&
     return false;
 }
 
-// The backup goes before its mark: a mark left alone is dropped silently, while a backup left
-// without its mark would be kept aside.
+// Once the new memory has its name on disk, the backup goes, then its mark: a mark left alone is
+// dropped silently, while a backup left without its mark would be kept aside. The folder is
+// clean only once the mark's deletion is on disk as well. What a failure leaves, the next access
+// removes.
 bool MemoryFile::dropBackup(const MemoryPlace& place) {
-    if (const FileError error = folder_.fileSystem().remove(place.backup)) {
-        folder_.report(place.backup, FileAction::Remove, error, Aftermath::Changed);
+    FileSystem& fileSystem = folder_.fileSystem();
+    const auto folder = place.file.parent_path();
+    const auto failed = [this](const std::filesystem::path& file, FileAction action,
+                               FileError error, std::string_view left) {
+        folder_.report(file, action, error, Aftermath::Changed, left);
         return false;
+    };
+    const std::string bothLeft = leftBehind({place.backup, place.backupMark});
+    if (const FileError error = fileSystem.syncFolder(folder)) {
+        return failed(place.file, FileAction::Write, error, bothLeft);
     }
-    if (!folder_.syncFolderOf(place.backup, Aftermath::Changed)) return false;
-    if (const FileError error = folder_.fileSystem().remove(place.backupMark)) {
-        folder_.report(place.backupMark, FileAction::Remove, error, Aftermath::Changed);
-        return false;
+    if (const FileError error = fileSystem.remove(place.backup)) {
+        return failed(place.backup, FileAction::Remove, error, bothLeft);
+    }
+    const std::string markLeft = leftBehind({place.backupMark});
+    if (const FileError error = fileSystem.syncFolder(folder)) {
+        return failed(place.backup, FileAction::Remove, error, markLeft);
+    }
+    if (const FileError error = fileSystem.remove(place.backupMark)) {
+        return failed(place.backupMark, FileAction::Remove, error, markLeft);
+    }
+    if (const FileError error = fileSystem.syncFolder(folder)) {
+        return failed(place.backupMark, FileAction::Remove, error, {});
     }
     return true;
+}
+
+// A rewrite that failed takes away the files it made. One it cannot take away is named, so that the
+// folder is not called unchanged; the next access removes it. Always false, for the rewrite
+// failed.
+bool MemoryFile::discard(FileWriter& writer, const std::filesystem::path& file) {
+    if (const FileError error = writer.discard()) {
+        folder_.report(file, FileAction::Remove, error, Aftermath::Changed, leftBehind({file}));
+    }
+    return false;
 }
 
 void MemoryFile::tellOnce(const std::string& notice) {

@@ -9,8 +9,9 @@
 #include "files/FileNames.h"
 #include "files/MemoryLine.h"
 #include "files/WorkingFolder.h"
+#include "memory/BackupMark.h"
 #include "memory/MemoryPlace.h"
-#include "memory/RewriteCheck.h"
+#include "memory/MemoryRecovery.h"
 #include "platform/FolderLock.h"
 
 namespace steinfall {
@@ -31,9 +32,9 @@ inline constexpr int memoryHeaderLines = 3;
 
 // "Datensammlung.txt", the computer's long-term memory: three header lines, then one memory line
 // per position ever evaluated. It is the game's only irreplaceable data. A rewrite is all or
-// nothing: whenever it is cut off, the next access finds the old file or the new one, whole. A
-// file the game cannot account for is kept under a new name, never dropped, and the player is
-// told.
+// nothing: whenever it is cut off, the next access finds the old file or the new one, whole (see
+// MemoryRecovery). A file the game cannot account for is kept under a new name, never dropped,
+// and the player is told.
 class MemoryFile {
 public:
     // freshHeader gives the three header lines, with their line ends, for a file without data.
@@ -41,7 +42,10 @@ public:
         : folder_(folder),
           clock_(clock),
           freshHeader_(std::move(freshHeader)),
+          recovery_(folder, clock, [this](const std::string& notice) { tellOnce(notice); }),
           memoryFolderLock_(folder.fileSystem()) {}
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
 
     // Start-up: creates the file, or writes it anew with its header when it holds no data line.
     // Returns the lowest value of its data lines, 0 when there is none; nothing when the memory
@@ -49,7 +53,8 @@ public:
     std::optional<double> setUp();
 
     // Calls visit for every data line, in file order, with the line's start (a piece of a very
-    // long line). A missing file has none and is not created.
+    // long line); memory lines glued together on one line come each on its own. A missing file
+    // has none and is not created.
     template <typename Visit>
     void forEachDataLine(Visit&& visit);
 
@@ -71,19 +76,6 @@ private:
     Prepared prepare();
     MemoryLocation locate();
     std::string lockFolderOf(const MemoryPlace& place);
-    MemoryPlace asItLies(MemoryPlace place);
-    bool recover(const MemoryPlace& place);
-    bool settle(const MemoryPlace& place);
-    bool moveOddCompanionsAside(const MemoryPlace& place);
-    bool settleBackup(const MemoryPlace& place);
-    bool isOwnBackup(const MemoryPlace& place);
-    bool restoreBackup(const MemoryPlace& place);
-    bool settleUnfinished(const MemoryPlace& place);
-    std::optional<RewriteComparison> compare(const std::filesystem::path& newer,
-                                             const std::filesystem::path& older);
-    bool dropOrKeep(const std::filesystem::path& file, std::string_view reason);
-    bool keepAside(const std::filesystem::path& file, std::string_view reason);
-    std::optional<std::string> moveAside(const std::filesystem::path& file);
 
     bool isUtf16(const MemoryPlace& place);
     bool ensureHeader(const MemoryPlace& place);
@@ -91,15 +83,17 @@ private:
     bool writeFreshHeader(const MemoryPlace& place);
     bool install(const MemoryPlace& place, const Content& content);
     bool nameNewMemory(const MemoryPlace& place, FileWriter& out);
-    bool markBackup(const MemoryPlace& place, const FileIdentity& memory, FileWriter& mark);
-    bool replaceByNewContent(const MemoryPlace& place, const LineReader& old);
+    bool markBackup(const MemoryPlace& place, const BackupMark& backup, FileWriter& mark);
+    bool replaceByNewContent(const MemoryPlace& place, const LineReader& old, FileWriter& mark);
     bool dropBackup(const MemoryPlace& place);
+    bool discard(FileWriter& writer, const std::filesystem::path& file);
 
     void tellOnce(const std::string& notice);
 
     WorkingFolder& folder_;
     const Clock& clock_;
     std::function<std::string()> freshHeader_;
+    MemoryRecovery recovery_;
     FolderLock memoryFolderLock_;  // where a link leads; the game's own folder is locked for it
     std::set<std::string> told_;
 };
@@ -115,7 +109,7 @@ void MemoryFile::forEachDataLine(Visit&& visit) {
     LineReader reader(folder_.fileSystem(), place->file);
     reader.skip(memoryHeaderLines);
     std::string_view line;
-    while (reader.next(line)) visit(MemoryLine{line});
+    while (reader.next(line)) forEachMemoryLineIn(line, reader.lineComplete(), visit);
     if (reader.error() && !reader.missing()) {
         folder_.report(place->file, FileAction::Read, reader.error());
     }

@@ -14,9 +14,16 @@ std::string quoted(const std::filesystem::path& path) {
     return "\"" + utf8Of(path) + "\"";
 }
 
+// Write bits count for root too, who may write anything: the player sets them to keep the game
+// from changing a file or a folder.
+bool hasWriteBits(const FileStatus& status) {
+    constexpr perms writeBits = perms::owner_write | perms::group_write | perms::others_write;
+    return (status.permissions & writeBits) != perms::none;
+}
+
 }  // namespace
 
-std::string_view kindOf(file_type kind) {
+std::string_view kindInWords(file_type kind) {
     switch (kind) {
         case file_type::directory:
             return "ein Ordner";
@@ -56,9 +63,7 @@ public:
 
 private:
     bool writable(const std::filesystem::path& file, const FileStatus& status) {
-        // Write bits count for root too, who may write anything.
-        constexpr perms writeBits = perms::owner_write | perms::group_write | perms::others_write;
-        return (status.permissions & writeBits) != perms::none && fileSystem_.mayWrite(file);
+        return hasWriteBits(status) && fileSystem_.mayWrite(file);
     }
 
     FileSystem& fileSystem_;
@@ -77,15 +82,25 @@ MemoryLocation MemorySearch::placeAt(const std::filesystem::path& file, bool exi
         notice = toLink + fileInFolder(file) +
                  " ist schreibgeschützt: STEINFALL spielt mit diesem Gedächtnis, lernt aber "
                  "nichts dazu, solange das so bleibt.";
-    } else if (!fileSystem_.mayChangeNamesIn(file.parent_path())) {
+    } else if (!namesMayChangeIn(fileSystem_, file.parent_path())) {
         place.readOnly = true;
         notice = toLink + "Der Ordner " + quoted(file.parent_path()) + " ist schreibgeschützt: " +
                  (exists ? "STEINFALL spielt mit dem Gedächtnis darin, lernt aber"
                          : "STEINFALL legt darin kein Gedächtnis an und lernt") +
                  " nichts dazu, solange das so bleibt.";
-    } else if (!linkTo.empty()) {
-        notice = linkTo + (exists ? ": STEINFALL liest und lernt in dieser Datei."
-                                  : ": STEINFALL legt sein Gedächtnis dort an.");
+    } else {
+        if (!linkTo.empty()) {
+            notice = linkTo + (exists ? ": STEINFALL liest und lernt in dieser Datei."
+                                      : ": STEINFALL legt sein Gedächtnis dort an.");
+        }
+        // A rewrite writes a new file under this name; the other name keeps the old one. Nothing
+        // is lost, and the game learns on.
+        if (exists && status.links > 1) {
+            notice += (notice.empty() ? "" : " ") + fileInFolder(file) +
+                      " hat noch einen weiteren Namen (eine feste Verknüpfung). Sobald STEINFALL "
+                      "hier dazulernt, sind es zwei getrennte Gedächtnisse; das unter dem anderen "
+                      "Namen behält den bisherigen Stand.";
+        }
     }
     return {place, std::move(notice), {}};
 }
@@ -102,14 +117,15 @@ MemoryLocation unusable(std::string notice) {
 MemoryLocation MemorySearch::followLink(const std::filesystem::path& link) {
     const std::string isLink = fileInFolder(link) + " ist eine Verknüpfung auf ";
     std::filesystem::path target;
-    if (!fileSystem_.finalPath(link, target)) {
+    const FileError resolving = fileSystem_.finalPath(link, target);
+    if (!resolving) {
         FileStatus status;
         if (const FileError error = fileSystem_.statusAt(target, Links::Follow, status)) {
             return {std::nullopt, {}, error};
         }
         if (status.kind != file_type::regular) {
             return unusable(isLink + quoted(target) + ", und dort steht " +
-                            std::string(kindOf(status.kind)) + ".");
+                            std::string(kindInWords(status.kind)) + ".");
         }
         return placeAt(target, true, isLink + quoted(target));
     }
@@ -118,6 +134,9 @@ MemoryLocation MemorySearch::followLink(const std::filesystem::path& link) {
         return {std::nullopt, {}, error};
     }
     if (pointsTo.is_relative()) pointsTo = link.parent_path() / pointsTo;
+    if (resolving.kind == FileError::LinkLoop) {
+        return unusable(isLink + quoted(pointsTo) + ", die im Kreis führt.");
+    }
     std::filesystem::path folder;
     FileStatus status;
     // A missing folder, or a chain of links that ends nowhere.
@@ -142,9 +161,15 @@ MemoryLocation locateMemory(FileSystem& fileSystem, const std::filesystem::path&
     if (status.kind != file_type::regular) {
         return unusable("An der Stelle der Datei " + quoted(memoryInFolder.filename()) +
                         " im Ordner " + quoted(memoryInFolder.parent_path()) + " steht " +
-                        std::string(kindOf(status.kind)) + ".");
+                        std::string(kindInWords(status.kind)) + ".");
     }
     return search.placeAt(memoryInFolder, true, {});
+}
+
+bool namesMayChangeIn(FileSystem& fileSystem, const std::filesystem::path& folder) {
+    FileStatus status;
+    return !fileSystem.statusAt(folder, Links::Follow, status) && hasWriteBits(status) &&
+           fileSystem.mayChangeNamesIn(folder);
 }
 
 }  // namespace steinfall

@@ -35,9 +35,13 @@ struct MemoryLocation {
     FileError error;
 };
 
-// How a notice names what stands at a name: "ein Ordner", "eine Verknüpfung", ...
-std::string_view kindOf(std::filesystem::file_type kind);
+// What stands at a name, in the words of a notice: "ein Ordner", "eine Verknüpfung", ...
+std::string_view kindInWords(std::filesystem::file_type kind);
 
 MemoryLocation locateMemory(FileSystem& fileSystem, const std::filesystem::path& memoryInFolder);
+
+// Whether the game may create, rename and delete files in a folder: the system lets it, and the
+// player has not taken the folder's write bits away, which count for root too.
+bool namesMayChangeIn(FileSystem& fileSystem, const std::filesystem::path& folder);
 
 }  // namespace steinfall

@@ -12,11 +12,12 @@ namespace steinfall {
 namespace {
 constexpr std::size_t positionEnd = 1 + MemoryLine::positionLength;
 
-// One line's first piece, and whether the line was ended by a line end. The start stays valid
-// until the reader reads again.
+// One line's first piece, whether the line was ended by a line end, and whether it came in one
+// piece. The start stays valid until the reader reads again.
 struct WholeLine {
     std::string_view start;
     bool ended = false;
+    bool inOnePiece = true;
 };
 
 // A power loss may leave the end of a file that was never written reading as zeros: the last
@@ -41,9 +42,43 @@ std::optional<WholeLine> nextLine(LineReader& reader, std::string& kept) {
     kept = piece;
     bool restZeros = true;
     while (reader.nextPiece(piece)) restZeros = restZeros && allZeros(piece);
-    const WholeLine line{kept, reader.lineEnded()};
+    const WholeLine line{kept, reader.lineEnded(), false};
     return restZeros ? withoutUnwrittenTail(line) : line;
 }
+
+// The lines of a memory file as a rewrite reads and writes them: the header lines, then every
+// memory line, each of those glued together on one line of the file on its own.
+class RewrittenLines {
+public:
+    explicit RewrittenLines(LineReader& reader) : reader_(reader) {}
+
+    std::optional<WholeLine> next() {
+        if (!gluedRest_.empty()) return nextGlued();
+        auto line = nextLine(reader_, kept_);
+        if (!line || ++number_ <= memoryHeaderLines || !line->inOnePiece ||
+            !isGluedLines(line->start)) {
+            return line;
+        }
+        gluedRest_ = line->start;
+        gluedEnded_ = line->ended;
+        return nextGlued();
+    }
+
+private:
+    // The line end lost between two glued lines is the one a rewrite writes there.
+    WholeLine nextGlued() {
+        const std::size_t length = ownLineLength(gluedRest_);
+        const std::string_view glued = gluedRest_.substr(0, length);
+        gluedRest_.remove_prefix(length);
+        return {glued, gluedRest_.empty() ? gluedEnded_ : true};
+    }
+
+    LineReader& reader_;
+    std::string kept_;
+    int number_ = 0;
+    std::string_view gluedRest_;
+    bool gluedEnded_ = false;
+};
 
 // A data line keeps its first character and position through a rewrite; a line too short to
 // hold a position is copied unchanged.
@@ -72,13 +107,14 @@ std::optional<RewriteComparison> compareRewrite(LineReader& newer, LineReader& o
     int changed = 0;
     int added = 0;
     bool differs = false;
-    std::string keptOld, keptNew;
+    RewrittenLines olderLines(older);
+    RewrittenLines newerLines(newer);
     const auto outcome = [&](RewriteRelation relation) -> std::optional<RewriteComparison> {
         return RewriteComparison{relation, differs};
     };
     for (int number = 1;; ++number) {
-        const auto oldLine = nextLine(older, keptOld);
-        const auto newLine = nextLine(newer, keptNew);
+        const auto oldLine = olderLines.next();
+        const auto newLine = newerLines.next();
         if (older.error() && !older.missing()) return std::nullopt;
         if (newer.error()) return std::nullopt;
         if (!newLine) {

@@ -24,9 +24,10 @@ struct RewriteComparison {
 };
 
 // Whether `newer` is `older` after one rewrite: the same three header lines, then one line for
-// each of older's lines with the same first character and position (or the same text, for a
-// line too short to hold a position), then the added lines; at most a game's worth of lines
-// changed and added. Nullopt when either file cannot be read.
+// each of older's memory lines with the same first character and position (or the same text, for
+// a line too short to hold a position), then the added lines; at most a game's worth of lines
+// changed and added. Memory lines glued together on one line count one by one, as a rewrite
+// writes them. Nullopt when either file cannot be read.
 std::optional<RewriteComparison> compareRewrite(LineReader& newer, LineReader& older);
 
 // Whether a file may hold a memory line worth keeping: more than three lines, a line with the

@@ -20,6 +20,7 @@ struct FileError {
         DiskError,         // the disk failed to read or write
         HeldByAnother,     // another program holds the lock
         InUse,             // another program holds the file open and shares it with nobody
+        LinkLoop,          // links lead on to each other in a circle
         Other,
     };
 

@@ -37,6 +37,8 @@ struct FileStatus {
     FileIdentity identity;
     std::filesystem::perms permissions = std::filesystem::perms::none;
     FileOwner owner;
+    // How many names the file has: more than one when it is hard-linked.
+    std::uintmax_t links = 1;
 };
 
 }  // namespace steinfall

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string_view>
 
 #include "platform/FileError.h"
@@ -56,7 +58,9 @@ public:
     // Takes the only lock on a folder, which the system lets go of when `held` is closed or the
     // program ends in any way. HeldByAnother when another holds it. Nothing deleted in the folder
     // undoes it: POSIX locks the folder itself; a system that cannot would hold a file in it open
-    // that nobody may delete meanwhile.
+    // that nobody may delete meanwhile. While the lock is held, every name in the folder stands
+    // for a file of the folder locked, whatever the folder is called now: POSIX reaches them
+    // through the lock's descriptor; Windows keeps the folder from being renamed or deleted.
     virtual FileError lockFolder(const std::filesystem::path& folder, FileHandle& held);
 
     // Exists when `to` exists; never replaces a file.
@@ -78,6 +82,36 @@ public:
     virtual bool mayWrite(const std::filesystem::path& file);
     // Whether files may be created, renamed and deleted in a folder.
     virtual bool mayChangeNamesIn(const std::filesystem::path& folder);
+
+private:
+    // A folder this file system holds locked: the handle given to the locker, and the one that
+    // holds the folder itself, which is the same on POSIX.
+    struct LockedFolder {
+        FileHandle lock;
+        FileHandle folder;
+    };
+    // A name as the folder it lies in sees it, when that folder is locked: the folder's handle and
+    // the name in it, "." for the folder itself.
+    struct NameInFolder {
+        FileHandle folder;
+        std::filesystem::path name;
+    };
+
+    static std::filesystem::path keyOf(const std::filesystem::path& folder) {
+        return (folder / "x").parent_path().lexically_normal();
+    }
+    std::optional<NameInFolder> inLockedFolder(const std::filesystem::path& path) const {
+        if (lockedFolders_.empty()) return std::nullopt;
+        if (const auto folder = lockedFolders_.find(keyOf(path)); folder != lockedFolders_.end()) {
+            return NameInFolder{folder->second.folder, "."};
+        }
+        const auto folder = lockedFolders_.find(keyOf(path.parent_path()));
+        if (folder == lockedFolders_.end()) return std::nullopt;
+        return NameInFolder{folder->second.folder, path.filename()};
+    }
+
+    // By the folder's name when it was locked.
+    std::map<std::filesystem::path, LockedFolder> lockedFolders_;
 };
 
 }  // namespace steinfall

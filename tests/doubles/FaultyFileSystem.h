@@ -10,10 +10,11 @@ namespace steinfall {
 // A file system whose n-th changing call (an open for writing, a write, a force to disk, the
 // close of a written file, a truncation, a change of mode or owner, the lock of a folder, a
 // rename, a delete or the force of a folder) fails with an error, or kills the program on the
-// spot. Reads and the opening of files to read them work.
+// spot. Reads and the opening of files to read them work. A failure may come with every delete
+// after it failing too, as when the disk has turned read-only.
 class FaultyFileSystem final : public FileSystem {
 public:
-    enum class Fault { Fail, Die };
+    enum class Fault { Fail, FailAndDeletesAfter, Die };
 
     FaultyFileSystem(long faultAt, Fault fault) : faultAt_(faultAt), fault_(fault) {}
 
@@ -59,6 +60,7 @@ public:
         return strike() ? FileError::DiskError : FileSystem::rename(from, to);
     }
     FileError remove(const std::filesystem::path& path) override {
+        if (fault_ == Fault::FailAndDeletesAfter && struck()) return FileError::DiskError;
         return strike() ? FileError::DiskError : FileSystem::remove(path);
     }
     FileError syncFolder(const std::filesystem::path& folder) override {

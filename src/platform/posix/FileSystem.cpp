@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 namespace steinfall {
 
@@ -38,6 +39,8 @@ FileError fileErrorOf(int number) {
             return {FileError::ChangedMeanwhile, number};
         case EIO:
             return {FileError::DiskError, number};
+        case ELOOP:
+            return {FileError::LinkLoop, number};
         default:
             return {FileError::Other, number};
     }
@@ -86,7 +89,21 @@ FileStatus statusFrom(const struct stat& status) {
             static_cast<std::uintmax_t>(status.st_size),
             {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
             static_cast<std::filesystem::perms>(status.st_mode & 07777),
-            {status.st_uid, status.st_gid}};
+            {status.st_uid, status.st_gid},
+            static_cast<std::uintmax_t>(status.st_nlink)};
+}
+
+// Where a *at() call finds a name: in a locked folder through its descriptor, elsewhere by the
+// name as it is.
+struct At {
+    int folder = AT_FDCWD;
+    std::filesystem::path name;
+};
+
+template <typename NameInFolder>
+At at(const std::optional<NameInFolder>& inFolder, const std::filesystem::path& path) {
+    if (!inFolder) return {AT_FDCWD, path};
+    return {descriptorOf(inFolder->folder), inFolder->name};
 }
 
 }  // namespace
@@ -97,7 +114,8 @@ FileSystem& FileSystem::system() {
 }
 
 FileError FileSystem::open(const std::filesystem::path& path, OpenMode mode, FileHandle& opened) {
-    const int fd = ::open(path.c_str(), flagsOf(mode), 0666);
+    const At file = at(inLockedFolder(path), path);
+    const int fd = ::openat(file.folder, file.name.c_str(), flagsOf(mode), 0666);
     if (fd < 0) return lastError();
     opened = {fd};
     return {};
@@ -135,6 +153,8 @@ FileError FileSystem::truncate(FileHandle file, std::uintmax_t size) {
 }
 
 FileError FileSystem::close(FileHandle file) {
+    std::erase_if(lockedFolders_,
+                  [file](const auto& locked) { return locked.second.lock == file; });
     // Linux closes the descriptor even when close fails.
     return outcomeOf(::close(descriptorOf(file)));
 }
@@ -155,6 +175,8 @@ FileError FileSystem::setOwner(FileHandle file, FileOwner owner) {
     return outcomeOf(::fchown(descriptorOf(file), owner.user, owner.group));
 }
 
+// The folder's descriptor is the lock, and reaches every name in it from then on: renamed and
+// replaced by another folder of its old name, it is still the one the game works in.
 FileError FileSystem::lockFolder(const std::filesystem::path& folder, FileHandle& held) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return lastError();
@@ -165,30 +187,44 @@ FileError FileSystem::lockFolder(const std::filesystem::path& folder, FileHandle
         return error;
     }
     held = {fd};
+    lockedFolders_[keyOf(folder)] = {held, held};
     return {};
 }
 
 FileError FileSystem::renameNoReplace(const std::filesystem::path& from,
                                       const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    const At source = at(inLockedFolder(from), from);
+    const At target = at(inLockedFolder(to), to);
+    if (::renameat2(source.folder, source.name.c_str(), target.folder, target.name.c_str(),
+                    RENAME_NOREPLACE) == 0) {
+        return {};
+    }
     if (errno != EINVAL && errno != ENOSYS) return lastError();
     // A file system without an exclusive rename: only one game works in a folder, so looking
     // first is enough there.
     struct stat existing {};
-    if (::lstat(to.c_str(), &existing) == 0) return fileErrorOf(EEXIST);
-    return outcomeOf(::rename(from.c_str(), to.c_str()));
+    if (::fstatat(target.folder, target.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        return fileErrorOf(EEXIST);
+    }
+    return outcomeOf(
+        ::renameat(source.folder, source.name.c_str(), target.folder, target.name.c_str()));
 }
 
 FileError FileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return outcomeOf(::rename(from.c_str(), to.c_str()));
+    const At source = at(inLockedFolder(from), from);
+    const At target = at(inLockedFolder(to), to);
+    return outcomeOf(
+        ::renameat(source.folder, source.name.c_str(), target.folder, target.name.c_str()));
 }
 
 FileError FileSystem::remove(const std::filesystem::path& path) {
-    return outcomeOf(::unlink(path.c_str()));
+    const At file = at(inLockedFolder(path), path);
+    return outcomeOf(::unlinkat(file.folder, file.name.c_str(), 0));
 }
 
 FileError FileSystem::syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const At named = at(inLockedFolder(folder), folder);
+    const int fd = ::openat(named.folder, named.name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const int error = fd < 0 ? errno : ::fsync(fd) != 0 ? errno : 0;
     if (fd >= 0) ::close(fd);
     // Some file systems cannot force a folder.
@@ -196,33 +232,56 @@ FileError FileSystem::syncFolder(const std::filesystem::path& folder) {
 }
 
 FileError FileSystem::statusAt(const std::filesystem::path& path, Links links, FileStatus& status) {
+    const At file = at(inLockedFolder(path), path);
     struct stat found {};
-    const int result =
-        links == Links::Follow ? ::stat(path.c_str(), &found) : ::lstat(path.c_str(), &found);
-    if (result != 0) return lastError();
+    if (::fstatat(file.folder, file.name.c_str(), &found,
+                  links == Links::Keep ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
+        return lastError();
+    }
     status = statusFrom(found);
     return {};
 }
 
 FileError FileSystem::linkTarget(const std::filesystem::path& link, std::filesystem::path& target) {
-    std::error_code error;
-    target = std::filesystem::read_symlink(link, error);
-    return fileErrorOf(error.value());
+    const At file = at(inLockedFolder(link), link);
+    std::string written(256, '\0');
+    for (;;) {
+        const ssize_t length =
+            ::readlinkat(file.folder, file.name.c_str(), written.data(), written.size());
+        if (length < 0) return lastError();
+        if (static_cast<std::size_t>(length) < written.size()) {
+            written.resize(static_cast<std::size_t>(length));
+            target = written;
+            return {};
+        }
+        written.resize(2 * written.size());
+    }
 }
 
+// Linux names a descriptor's folder under /proc by where the folder is now.
 FileError FileSystem::finalPath(const std::filesystem::path& path,
                                 std::filesystem::path& resolved) {
+    const auto inFolder = inLockedFolder(path);
+    const std::filesystem::path byDescriptor =
+        inFolder ? std::filesystem::path("/proc/self/fd") /
+                       std::to_string(descriptorOf(inFolder->folder)) / inFolder->name
+                 : path;
     std::error_code error;
-    resolved = std::filesystem::canonical(path, error);
+    resolved = std::filesystem::canonical(byDescriptor, error);
+    if (error && inFolder && !std::filesystem::is_directory("/proc/self/fd")) {
+        resolved = std::filesystem::canonical(path, error);
+    }
     return fileErrorOf(error.value());
 }
 
 bool FileSystem::mayWrite(const std::filesystem::path& file) {
-    return ::access(file.c_str(), W_OK) == 0;
+    const At named = at(inLockedFolder(file), file);
+    return ::faccessat(named.folder, named.name.c_str(), W_OK, 0) == 0;
 }
 
 bool FileSystem::mayChangeNamesIn(const std::filesystem::path& folder) {
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+    const At named = at(inLockedFolder(folder), folder);
+    return ::faccessat(named.folder, named.name.c_str(), W_OK | X_OK, 0) == 0;
 }
 
 }  // namespace steinfall

@@ -57,6 +57,8 @@ FileError fileErrorOf(DWORD number) {
         case ERROR_FILE_CORRUPT:
         case ERROR_DISK_CORRUPT:
             return {FileError::DiskError, static_cast<int>(number)};
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return {FileError::LinkLoop, static_cast<int>(number)};
         default:
             return {FileError::Other, static_cast<int>(number)};
     }
@@ -161,6 +163,7 @@ FileError statusOfHandle(HANDLE handle, FileStatus& status) {
         (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
     status.permissions = permissionsOf(attributes);
     status.owner = {};
+    status.links = information.nNumberOfLinks;
     return {};
 }
 
@@ -263,6 +266,11 @@ FileError FileSystem::truncate(FileHandle file, std::uintmax_t size) {
 }
 
 FileError FileSystem::close(FileHandle file) {
+    std::erase_if(lockedFolders_, [file](const auto& locked) {
+        if (locked.second.lock != file) return false;
+        CloseHandle(handleOf(locked.second.folder));
+        return true;
+    });
     return outcomeOf(CloseHandle(handleOf(file)));
 }
 
@@ -292,29 +300,40 @@ FileError FileSystem::setOwner(FileHandle, FileOwner) {
 }
 
 // A folder cannot be locked on Windows: the lock is on the file Quarlik.lock in it, held open
-// so that nobody may delete it while the game runs. The system lets go of it with the handle.
+// so that nobody may delete it while the game runs. The folder itself is held open as well,
+// without sharing the right to delete it, which renaming it needs: so the folder keeps its name
+// while the game works in it. The system lets go of both with the handles.
 FileError FileSystem::lockFolder(const std::filesystem::path& folder, FileHandle& held) {
+    const HANDLE folderHandle =
+        CreateFileW(folder.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folderHandle == INVALID_HANDLE_VALUE) return lastError();
     const auto lockFile = folder / pathOfUtf8(folderLockFile);
     const HANDLE handle = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD number = GetLastError();
+        CloseHandle(folderHandle);
         // Another game holds the file open, without sharing the right to delete it.
-        if (GetLastError() == ERROR_SHARING_VIOLATION) {
+        if (number == ERROR_SHARING_VIOLATION) {
             return {FileError::HeldByAnother, ERROR_SHARING_VIOLATION};
         }
+        SetLastError(number);
         return errorAt(lockFile);
     }
     OVERLAPPED whole{};
     if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
         const DWORD number = GetLastError();
         CloseHandle(handle);
+        CloseHandle(folderHandle);
         if (number == ERROR_LOCK_VIOLATION || number == ERROR_IO_PENDING) {
             return {FileError::HeldByAnother, static_cast<int>(number)};
         }
         return fileErrorOf(number);
     }
     held = fileHandleOf(handle);
+    lockedFolders_[keyOf(folder)] = {held, fileHandleOf(folderHandle)};
     return {};
 }
 
