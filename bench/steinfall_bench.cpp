@@ -1,9 +1,10 @@
 // How the cost of the memory file's users grows with the file: a computed move, the merge of a
 // finished game, a good-move reward and start-up's scan, each beside its floor, measured in the
 // same run on the same file: one line-by-line read, or for the rewrites one line-by-line copy
-// forced to disk, as every safe rewrite must be.
+// forced to disk, as every safe rewrite must be. The reading of the player's record from a long
+// log beside its floor is in bilanz_bench.cpp.
 //
-//   build/bench/steinfall-bench [--benchmark_filter=1000000]
+//   build/bench/steinfall-bench [--benchmark_filter=/1000000/]
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include <map>
 #include <random>
 
+#include "BenchFolder.h"
 #include "app/Form1.h"
 #include "doubles/FixedClock.h"
 #include "doubles/RecordingWindow.h"
@@ -53,13 +55,10 @@ private:
 
 // A folder holding a memory file of `lines` data lines: the positions of random games, each once
 // and with a small value, the way a long-used memory looks.
-class MemoryFolder {
+class MemoryFolder final : public BenchFolder {
 public:
-    explicit MemoryFolder(long lines) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("steinfall-bench-" + std::to_string(::getpid()) + "-" + std::to_string(lines));
-        std::filesystem::create_directories(path_);
-        FileWriter writer(FileSystem::system(), path_ / fileNames::memory);
+    explicit MemoryFolder(long lines) : BenchFolder("bench-" + std::to_string(lines)) {
+        FileWriter writer(FileSystem::system(), path() / fileNames::memory);
         writer.write(memoryHeaderText("V2.6", "13.12.2026", "12:00"));
         std::mt19937 random(static_cast<std::uint32_t>(lines));
         SeenPositions seen(lines);
@@ -80,36 +79,20 @@ public:
         writer.finish();
         writer.keep();
     }
-    ~MemoryFolder() { std::filesystem::remove_all(path_); }
-    MemoryFolder(const MemoryFolder&) = delete;
-    MemoryFolder& operator=(const MemoryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 MemoryFolder& folderWith(long lines) {
-    static std::map<long, std::unique_ptr<MemoryFolder>> folders;
-    auto& folder = folders[lines];
-    if (!folder) folder = std::make_unique<MemoryFolder>(lines);
-    return *folder;
+    return generatedFolder<MemoryFolder>(lines);
 }
 
 std::string headerFor() {
     return memoryHeaderText("V2.6", "13.12.2026", "12:00");
 }
 
-void readLineByLine(benchmark::State& state) {
+void readMemoryLineByLine(benchmark::State& state) {
     const MemoryFolder& folder = folderWith(state.range(0));
-    for (auto _ : state) {
-        LineReader reader(FileSystem::system(), folder.path() / fileNames::memory);
-        std::string_view line;
-        std::size_t bytes = 0;
-        while (reader.next(line)) bytes += line.size();
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readLineByLine(folder.path() / fileNames::memory));
 }
 
 void copyToDisk(benchmark::State& state) {
@@ -205,7 +188,7 @@ void sizesOf(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-BENCHMARK(readLineByLine)->Apply(sizesOf);
+BENCHMARK(readMemoryLineByLine)->Apply(sizesOf);
 BENCHMARK(computedMove)->Apply(sizesOf);
 BENCHMARK(scanAtStartUp)->Apply(sizesOf);
 BENCHMARK(copyToDisk)->Apply(sizesOf);
@@ -222,22 +205,32 @@ public:
     std::map<std::string, double> seconds;
 };
 
+// Each measured run beside its floor's run of the same size; with --benchmark_repetitions, their
+// means and medians.
 void printRatios(const RatioReporter& reporter) {
-    const std::pair<const char*, const char*> pairs[] = {
-        {"computedMove", "readLineByLine"},
-        {"scanAtStartUp", "readLineByLine"},
+    const std::pair<std::string, std::string> pairs[] = {
+        {"computedMove", "readMemoryLineByLine"},
+        {"scanAtStartUp", "readMemoryLineByLine"},
         {"mergeGame", "copyToDisk"},
         {"rewardGoodMove", "copyToDisk"},
+        {"readLogInSlices", "readLogLineByLine"},
     };
     std::printf("\nratio to the floor, same file, same run:\n");
-    for (const long lines : sizes) {
-        for (const auto& [measured, floor] : pairs) {
-            const std::string suffix = "/" + std::to_string(lines) + "/real_time";
-            const auto time = reporter.seconds.find(measured + suffix);
-            const auto base = reporter.seconds.find(floor + suffix);
-            if (time == reporter.seconds.end() || base == reporter.seconds.end()) continue;
-            std::printf("  %-15s / %-15s %8ld lines: %.2f\n", measured, floor, lines,
-                        time->second / base->second);
+    for (const auto& [measured, floor] : pairs) {
+        for (const auto& [name, seconds] : reporter.seconds) {
+            if (!name.starts_with(measured + "/") || name.ends_with("_stddev") ||
+                name.ends_with("_cv")) {
+                continue;
+            }
+            const std::string size = name.substr(measured.size());  // "/1000/real_time_median"
+            const auto base = reporter.seconds.find(floor + size);
+            if (base == reporter.seconds.end()) continue;
+            const std::size_t sizeEnd = size.find('/', 1);
+            std::string aggregate = size.substr(size.find("real_time") + 9);  // "_median"
+            if (!aggregate.empty()) aggregate[0] = ' ';
+            std::printf("  %-15s / %-20s %9s lines%s: %.2f\n", measured.c_str(), floor.c_str(),
+                        size.substr(1, sizeEnd - 1).c_str(), aggregate.c_str(),
+                        seconds / base->second);
         }
     }
     rusage usage{};

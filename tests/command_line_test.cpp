@@ -37,6 +37,9 @@ TEST(CommandLine, OptionsAreReadInLongAndShortForm) {
         {{"-hh"}, Action::PrintHelp, false},
         {{"--version", "--help"}, Action::PrintHelp, false},
         {{"--desktop", "--version"}, Action::PrintVersion, false},
+        {{"--bilanz"}, Action::PrintBilanz, false},
+        {{"--bilanz", "--desktop"}, Action::PrintBilanz, true},
+        {{"--bilanz", "--version"}, Action::PrintVersion, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(joined(c.arguments));
@@ -46,6 +49,7 @@ TEST(CommandLine, OptionsAreReadInLongAndShortForm) {
     }
     EXPECT_EQ(parse({"--version"}).text, "steinfall " + std::string(gameVersion) + "\n");
     EXPECT_NE(parse({"-h"}).text.find("--desktop"), std::string::npos);
+    EXPECT_NE(parse({"-h"}).text.find("--bilanz"), std::string::npos);
 }
 
 // The refusal names the first argument that is no option; when every argument looks like one, it

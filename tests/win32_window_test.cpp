@@ -5,11 +5,13 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <thread>
 
 #include "ExpectedFiles.h"
+#include "LogLines.h"
 #include "RecordedSession.h"
 #include "TempFolder.h"
 #include "app/Form1.h"
@@ -22,6 +24,8 @@
 #include "ui/Layout.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
+#include "ui/win32/BilanzWindow.h"
+#include "ui/win32/DrawingView.h"
 #include "ui/win32/Win32Window.h"
 
 namespace steinfall {
@@ -401,6 +405,68 @@ TEST_F(Win32WindowTest, F1ShowsTheKeysAndTheHelpAsStartUpWroteItUntilEscapeAndCh
                   windows1252ToUtf8(files.at("Anleitung.txt") + "\r\n" + files.at("Liesmich.txt")));
     EXPECT_TRUE(IsWindowEnabled(window.handle(Control::Form1)));
     EXPECT_EQ(folder.files(), files);
+}
+
+// Runs the window's messages, its timer's among them, until the view F2 opened has read the record.
+const BilanzWindow* readBilanzView(Win32Window& window) {
+    for (int turns = 0; turns < 500; ++turns) {
+        handleMessages(window);
+        const BilanzWindow* view = window.bilanzView();
+        if (view != nullptr && !view->reading()) return view;
+        Sleep(10);
+    }
+    return window.bilanzView();
+}
+
+// The known log of 40 games: F2 shows its record beside the game, which stays usable, a screen
+// reader finds the figures by their name, and Escape closes the view.
+TEST_F(Win32WindowTest, F2ShowsTheRecordBesideTheGameUntilEscapeAndChangesNothing) {
+    folder.write("Quarlik.log", logLines::learningLog());
+    random.numbers = {ScriptedRandom::humanBegins, ScriptedRandom::forColumn(0)};
+    ShownGame shown(clock, random, folder.path());
+    Win32Window& window = shown.window;
+    const auto files = folder.files();
+
+    pressKey(window, VK_F2);
+    const BilanzWindow* view = readBilanzView(window);
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->reading());
+    EXPECT_EQ(utf8OfWide(textOf(view->handle())), bilanzTitle);
+    const std::string figures = utf8OfWide(textOf(view->figures()));
+    EXPECT_TRUE(figures.starts_with("Erklärte Spiele: 40, seit dem 1.3.2026\r\n")) << figures;
+    EXPECT_NE(figures.find("\r\nSeit dem letzten Programmstart: 0 Spiele\r\n"), std::string::npos);
+    EXPECT_TRUE(
+        figures.ends_with("\r\nLernkurve, Siege des Computers je 20 Spiele gegen ihn, von "
+                          "alt nach neu: 30 % ab 1.3.2026, 70 % ab 1.3.2026"));
+    EXPECT_EQ(AccessibleControl(view->figures()).heard().name, bilanzFiguresName);
+    EXPECT_EQ(utf8OfWide(textOf(view->sentence())),
+              "In den ersten 20 Spielen gewann der Computer 6 (30 %), in den letzten 20 gewann er "
+              "14 (70 %).");
+    EXPECT_EQ(view->curve().drawing().dots.size(), 2u);
+    EXPECT_FALSE(IsWindowVisible(view->progressBar())) << "a short log shows no progress bar";
+    // Beside the game where the screen has room for it; at 144 dots per inch it has none.
+    RECT game{}, beside{}, screen{};
+    GetWindowRect(window.handle(Control::Form1), &game);
+    GetWindowRect(view->handle(), &beside);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+    if (std::max(screen.right - game.right, game.left - screen.left) > beside.right - beside.left) {
+        EXPECT_TRUE(beside.left >= game.right || beside.right <= game.left) << "over the game";
+    }
+    EXPECT_EQ(folder.files(), files);
+
+    // The game's window takes a key while the view is open.
+    SetActiveWindow(window.handle(Control::Form1));
+    SetFocus(window.handle(Control::Bild1));
+    pressKey(window, '3');
+    EXPECT_EQ(shown.game.state().Runde, 1);
+    ASSERT_EQ(window.bilanzView(), view);
+
+    const auto afterMove = folder.files();
+    SetActiveWindow(view->handle());
+    SetFocus(view->figures());
+    pressKey(window, VK_ESCAPE);
+    EXPECT_EQ(window.bilanzView(), nullptr);
+    EXPECT_EQ(folder.files(), afterMove);
 }
 
 }  // namespace

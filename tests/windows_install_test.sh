@@ -9,16 +9,7 @@
 #   bash windows_install_test.sh INSTALLER
 set -euo pipefail
 installer="$(realpath "$1")"
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Every file below a folder with its size and time of change.
-listing() {
-    find "$1" -printf '%P %s %T@\n' | sort
-}
+source "$(dirname "$0")/script_helpers.sh"
 
 work="$(mktemp -d)"
 export WINEPREFIX="$work/wine" WINEDEBUG=-all

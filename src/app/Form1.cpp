@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "player/Patterns.h"
+#include "ui/Bilanz.h"
 
 namespace steinfall {
 
@@ -193,6 +194,11 @@ std::string Form1::helpText() const {
 
 std::string Form1::boardDescription() const {
     return describeBoard(Feld);
+}
+
+// Reads only: beside a running game it changes no file, no state and no lock.
+std::unique_ptr<BilanzReading> Form1::readBilanz() const {
+    return std::make_unique<BilanzReading>(folder_.fileSystem(), folder_.path());
 }
 
 void Form1::newGameClicked() {

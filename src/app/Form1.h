@@ -60,6 +60,7 @@ public:
     void checkChanged(Control checkBox) override;
     std::string helpText() const override;
     std::string boardDescription() const override;
+    std::unique_ptr<BilanzReading> readBilanz() const override;
 
     const Form1State& state() const { return *this; }
 

@@ -1,6 +1,9 @@
 #include "files/ActivityLog.h"
 
+#include <initializer_list>
+
 #include "files/FileNames.h"
+#include "files/LogTexts.h"
 #include "files/Numbers.h"
 #include "files/TimeText.h"
 #include "files/WorkingFolder.h"
@@ -9,19 +12,15 @@
 namespace steinfall {
 
 namespace {
-const std::string indent15(15, ' ');
-const std::string indent23(23, ' ');
-const std::string indent26(26, ' ');
+const std::string indent15(logTexts::timedIndent, ' ');
+const std::string indent23(logTexts::searchIndent, ' ');
+const std::string indent26(logTexts::positionIndent, ' ');
+constexpr std::string_view crLf = "\r\n";
 
-std::string_view switchText(int switchNumber, bool on) {
-    switch (switchNumber) {
-        case 0:
-            return on ? " - 2. Spieler möglich" : " - 2. Spieler inaktiv";
-        case 1:
-            return on ? " - Spielzüge werden berechnet" : " - Spielzüge werden ausgewürfelt";
-        default:
-            return on ? " - Zugvorlagen werden genutzt" : " - Zugvorlagen werden nicht genutzt";
-    }
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (const std::string_view piece : pieces) text += piece;
+    return text;
 }
 }  // namespace
 
@@ -34,30 +33,28 @@ std::string ActivityLog::timed() const {
 }
 
 bool ActivityLog::writeHeader(std::string_view date) {
-    return folder_.replace(
-        fileNames::activityLog,
-        "Quarlik.Log----------- Logdatei zu \"Quarlik.exe\" vom " + std::string(date) +
-            "\r\nDatei wird automatisch erstellt und gewartet. Bitte nicht editieren. "
-            "\r\n\r\n");
+    return folder_.replace(fileNames::activityLog, joined({logTexts::headerTitle, date, crLf,
+                                                           logTexts::headerNote, crLf, crLf}));
 }
 
 bool ActivityLog::writeStart(std::string_view date) {
-    return append("Programmstart: " + timeText(clock_.now()) + " - " + std::string(date) + "\r\n");
+    return append(
+        joined({logTexts::start, timeText(clock_.now()), logTexts::separator, date, crLf}));
 }
 
 void ActivityLog::writeNewGame() {
-    append(indent15 + "--------\r\n" + timed() + " - Neues Spiel\r\n");
+    append(joined({indent15, logTexts::newGameRule, crLf, timed(), logTexts::newGame, crLf}));
 }
 
 void ActivityLog::writeMoveStart(std::string_view moverName) {
     std::string name(moverName);
     name.resize(8, ' ');
-    append(timed() + " - " + name + " setzt: ");
+    append(joined({timed(), logTexts::separator, name, logTexts::sets}));
 }
 
 void ActivityLog::writeIntervention(int column, std::string_view position) {
-    append(timed() + " - Eingriff als Spieler 2 auf Position" + numberItem(column) + "\r\n" +
-           indent26 + std::string(position) + "\r\n");
+    append(joined(
+        {timed(), logTexts::intervention, numberItem(column), crLf, indent26, position, crLf}));
 }
 
 void ActivityLog::writeMoveEnd(std::span<const std::string_view> rowGroups) {
@@ -70,42 +67,43 @@ void ActivityLog::writeMoveEnd(std::span<const std::string_view> rowGroups) {
 }
 
 void ActivityLog::writePatternHit(std::string_view pattern) {
-    append(indent23 + " - Muster gefunden " + std::string(pattern) + "\r\n");
+    append(joined({indent23, logTexts::patternHit, pattern, crLf}));
 }
 
 void ActivityLog::writeOwnMaster(std::string_view position) {
-    append(indent23 + " - eigener Masterzug " + std::string(position) + "\r\n");
+    append(joined({indent23, logTexts::ownMaster, position, crLf}));
 }
 
 void ActivityLog::writeOpponentMaster(std::string_view swappedPosition) {
-    append(indent23 + " - fremder Masterzug " + std::string(swappedPosition) + "\r\n");
+    append(joined({indent23, logTexts::opponentMaster, swappedPosition, crLf}));
 }
 
 void ActivityLog::writeResult(char winner, int moves) {
     const std::string count = numberItem(moves);
     switch (winner) {
         case 'C':
-            append(timed() + " - Spielende: \"Quarlik.exe\" gewinnt nach" + count + "Zügen\"\r\n");
+            append(joined({timed(), logTexts::computerWins, count, logTexts::moves, "\"\r\n"}));
             break;
         case 'M':
-            append(timed() + " - Spielende: Spieler gewinnt nach" + count + "Zügen\r\n");
+            append(joined({timed(), logTexts::humanWins, count, logTexts::moves, crLf}));
             break;
         default:
-            append(timed() + " - Spielende: Remis nach" + count + "Zügen\"\r\n");
+            append(joined({timed(), logTexts::draw, count, logTexts::moves, "\"\r\n"}));
             break;
     }
 }
 
 void ActivityLog::writeSwitch(int switchNumber, bool on) {
-    append(timed() + std::string(switchText(switchNumber, on)) + "\r\n");
+    const auto& texts = logTexts::switches.at(static_cast<std::size_t>(switchNumber));
+    append(joined({timed(), texts[on ? 1 : 0], crLf}));
 }
 
 void ActivityLog::writeGoodMove(std::string_view position) {
-    append(timed() + " - Guter Zug\r\n" + indent26 + std::string(position) + "\r\n");
+    append(joined({timed(), logTexts::goodMove, crLf, indent26, position, crLf}));
 }
 
 void ActivityLog::writeEnd() {
-    append(indent15 + "Programmende\r\n\r\n");
+    append(joined({indent15, logTexts::end, crLf, crLf}));
 }
 
 }  // namespace steinfall

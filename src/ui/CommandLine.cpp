@@ -11,17 +11,20 @@ namespace steinfall {
 
 namespace {
 const std::string helpText =
-    "Aufruf: steinfall [--desktop]\n"
+    "Aufruf: steinfall [--desktop] [--bilanz]\n"
     "Vier in einer Reihe gegen einen Computer, der aus jedem Spiel lernt.\n"
     "Das Spiel legt seine Dateien in den Ordner, in dem es gestartet wird.\n"
     "\n"
     "Optionen:\n"
     "  --desktop   im Ordner $XDG_DATA_HOME/steinfall spielen (ohne XDG_DATA_HOME in\n"
     "              ~/.local/share/steinfall), wie beim Start aus dem Anwendungsmenü\n"
+    "  --bilanz    die Bilanz Ihrer Spiele zeigen und enden, ohne eine Datei zu ändern,\n"
+    "              auch während im selben Ordner gespielt wird\n"
     "  --version   die Version zeigen\n"
     "  -h, --help  diese Hilfe zeigen\n";
 
-constexpr std::array<std::string_view, 4> optionNames = {"desktop", "version", "h", "help"};
+constexpr std::array<std::string_view, 5> optionNames = {"desktop", "bilanz", "version", "h",
+                                                         "help"};
 
 bool isOption(std::string_view name) {
     return std::ranges::find(optionNames, name) != optionNames.end();
@@ -126,6 +129,7 @@ CommandLine parseCommandLine(std::span<const std::string> arguments) {
     if (parsed.isSet("version")) {
         return {Action::PrintVersion, false, "steinfall " + std::string(gameVersion) + "\n"};
     }
+    if (parsed.isSet("bilanz")) return {Action::PrintBilanz, parsed.isSet("desktop"), {}};
     return {Action::Play, parsed.isSet("desktop"), {}};
 }
 

@@ -25,7 +25,9 @@ std::string_view keysHelp() {
            "die drei Schalter, die Ergebnisse, „Neustart“, „C I A O“\n"
            "Leertaste oder Eingabetaste: drückt das Feld, das den Fokus hat\n"
            "Ein Ergebnis hat keine eigene Taste: Sie erklären es mit Tab und Leertaste.\n"
-           "F1: diese Hilfe; Escape schließt sie\n";
+           "F1: diese Hilfe; Escape schließt sie\n"
+           "F2: die Bilanz Ihrer Spiele mit der Lernkurve des Computers gegen Sie; Escape "
+           "schließt sie, das Spiel bleibt daneben bedienbar\n";
 }
 
 }  // namespace steinfall

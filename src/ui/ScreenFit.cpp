@@ -47,4 +47,15 @@ ScreenPoint fittedPosition(ScreenPoint wanted, int width, int height,
             fittedStart(wanted.y, height, area.top, area.bottom)};
 }
 
+ScreenPoint besidePosition(ScreenRect window, int width, int height, int gap,
+                           const std::vector<ScreenRect>& availableAreas) {
+    const ScreenPoint right{window.right + gap, window.top};
+    const ScreenPoint left{window.left - gap - width, window.top};
+    for (const ScreenPoint wanted : {right, left}) {
+        const ScreenPoint fitted = fittedPosition(wanted, width, height, availableAreas);
+        if (fitted.x == wanted.x && fitted.y == wanted.y) return wanted;
+    }
+    return fittedPosition(right, width, height, availableAreas);
+}
+
 }  // namespace steinfall

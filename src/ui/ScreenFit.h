@@ -20,4 +20,13 @@ struct ScreenPoint {
 ScreenPoint fittedPosition(ScreenPoint wanted, int width, int height,
                            const std::vector<ScreenRect>& availableAreas);
 
+// How far a window beside the game's keeps from it, in twips.
+inline constexpr int besideGapTwips = 120;
+
+// Where a second window goes beside a window's frame, `gap` apart and level with its top: to its
+// right, or where that leaves the screen, to its left; where neither fits, as much to the right as
+// the screen allows.
+ScreenPoint besidePosition(ScreenRect window, int width, int height, int gap,
+                           const std::vector<ScreenRect>& availableAreas);
+
 }  // namespace steinfall

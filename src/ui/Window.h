@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "ui/Control.h"
 
 namespace steinfall {
+
+class BilanzReading;
 
 // Where the window sits on the screen, in twips (1/1440 inch; 15 twips are one pixel at 96 dpi).
 struct ScreenPosition {
@@ -27,6 +30,8 @@ public:
     virtual std::string helpText() const = 0;
     // The position in words, for a screen reader.
     virtual std::string boardDescription() const = 0;
+    // The player's record from the game's files, for the window to read slice by slice.
+    virtual std::unique_ptr<BilanzReading> readBilanz() const = 0;
 };
 
 // The operations the game needs from its window. Every operation takes effect at once. Texts are

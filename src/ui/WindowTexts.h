@@ -8,6 +8,12 @@ inline constexpr const char* helpTitle = "STEINFALL - Hilfe";
 inline constexpr const char* helpCloseCaption = "Schließen";
 // What a screen reader calls the help's text.
 inline constexpr const char* helpTextName = "Anleitung und Liesmich";
+inline constexpr const char* bilanzTitle = "STEINFALL - Bilanz";
+inline constexpr const char* bilanzReadingText = "Das Logbuch wird gelesen …";
+// What a screen reader calls the view's figures and its drawing; the drawing's description is
+// the learning curve in words.
+inline constexpr const char* bilanzFiguresName = "Bilanz in Zahlen";
+inline constexpr const char* learningCurveName = "Lernkurve";
 
 // Why the title bar's close button does not end the game.
 inline constexpr const char* closingHint =

@@ -41,6 +41,14 @@ bool RecordingWindow::click(Control control) {
     return true;
 }
 
+BilanzTexts RecordingWindow::openBilanz() {
+    calls_.push_back("openBilanz");
+    const std::unique_ptr<BilanzReading> reading = events_->readBilanz();
+    while (reading->step()) {
+    }
+    return bilanzTexts(reading->bilanz());
+}
+
 void RecordingWindow::record(Control control, std::string_view operation,
                              const std::string& value) {
     calls_.push_back(std::string(operation) + ' ' + std::string(nameOf(control)) + ' ' + value);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/BilanzTexts.h"
 #include "ui/Window.h"
 
 namespace steinfall {
@@ -31,6 +32,8 @@ public:
     // A hidden or disabled control, or any control once the program has ended, takes no click.
     // Returns whether the click was taken.
     bool click(Control control);
+    // The view "Bilanz" as F2 opens it, once it has read the record slice by slice to its end.
+    BilanzTexts openBilanz();
 
     const ControlState& operator[](Control control) const;
     // Every operation, in order, one line each: "drawCircle 600 3975 200 14".

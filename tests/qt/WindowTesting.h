@@ -15,6 +15,7 @@
 #include "doubles/FixedClock.h"
 #include "doubles/ScriptedRandom.h"
 #include "board/BoardDrawing.h"
+#include "ui/Bilanz.h"
 #include "ui/Twips.h"
 #include "ui/qt/QtWindow.h"
 
@@ -40,6 +41,11 @@ public:
     void checkChanged(Control checkBox) override;
     std::string helpText() const override { return {}; }
     std::string boardDescription() const override { return {}; }
+    // The record of a folder that is not there: no games.
+    std::unique_ptr<BilanzReading> readBilanz() const override {
+        return std::make_unique<BilanzReading>(
+            FileSystem::system(), std::filesystem::temp_directory_path() / "steinfall-kein-ordner");
+    }
     Events take();
     // For a press that Qt delivers a moment later, as a screen reader's press of a push button.
     Events takeWhenHeard();

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -13,12 +16,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "LogLines.h"
 #include "WindowTesting.h"
 #include "app/Form1.h"
 #include "board/BoardDescription.h"
 #include "board/BoardDrawing.h"
 #include "files/Windows1252.h"
 #include "ui/Keys.h"
+#include "ui/WindowTexts.h"
+#include "ui/qt/BilanzDialog.h"
+#include "ui/qt/DrawingView.h"
 #include "ui/qt/HelpDialog.h"
 
 namespace steinfall {
@@ -299,6 +306,68 @@ TEST_F(GameThroughTheWindow, F1ShowsTheHelpAsStartUpWroteItAndChangesNothing) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(folder.files(), files);
     EXPECT_EQ(shownControls(window), shown);
+}
+
+// The view F2 opened, once it has read the record.
+BilanzDialog* readBilanzView() {
+    BilanzDialog* view = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<BilanzDialog*>(widget); found && found->isVisible()) {
+            view = found;
+        }
+    }
+    if (view != nullptr) {
+        EXPECT_TRUE(QTest::qWaitFor([view] { return !view->reading(); }));
+    }
+    return view;
+}
+
+// The known log of 40 games: F2 shows its record beside the game, which stays usable, a screen
+// reader finds every figure, the curve in words and the sentence, and Escape closes the view.
+TEST_F(GameThroughTheWindow, F2ShowsTheRecordBesideTheGameUntilEscapeAndChangesNothing) {
+    folder.write("Quarlik.log", logLines::learningLog());
+    QtWindow window;
+    Form1 game(window, clock, random, folder.path());
+    game.startUp();
+    showAndActivate(window);
+    const auto files = folder.files();
+
+    QTest::keyClick(window.widget(Control::Form1).windowHandle(), Qt::Key_F2);
+    BilanzDialog* view = readBilanzView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->windowTitle(), bilanzTitle);
+    EXPECT_FALSE(view->isModal());
+    const QStringList figures = view->figuresView().toPlainText().split('\n');
+    EXPECT_EQ(figures.front(), "Erklärte Spiele: 40, seit dem 1.3.2026");
+    EXPECT_TRUE(figures.contains("Seit dem letzten Programmstart: 0 Spiele"));
+    const QString curve =
+        "Lernkurve, Siege des Computers je 20 Spiele gegen ihn, von alt nach neu: 30 % ab "
+        "1.3.2026, 70 % ab 1.3.2026";
+    EXPECT_EQ(figures.back(), curve);
+    EXPECT_EQ(view->curveView().accessibleName(), learningCurveName);
+    EXPECT_EQ(view->curveView().accessibleDescription(), curve);
+    EXPECT_EQ(view->curveView().drawing().dots.size(), 2u);
+    EXPECT_EQ(view->sentenceView().text(),
+              "In den ersten 20 Spielen gewann der Computer 6 (30 %), in den letzten 20 gewann er "
+              "14 (70 %).");
+    EXPECT_TRUE(view->sentenceView().focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(view->progressBar().isVisible()) << "a short log shows no progress bar";
+    EXPECT_EQ(folder.files(), files);
+
+    // The game's window takes keys while the view is open.
+    window.widget(Control::Form1).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.widget(Control::Form1)));
+    QTest::keyClick(window.widget(Control::Form1).windowHandle(), Qt::Key_3);
+    EXPECT_EQ(game.state().Runde, 1);
+    EXPECT_TRUE(view->isVisible());
+
+    const auto afterMove = folder.files();
+    const QPointer<BilanzDialog> closing = view;
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closing == nullptr; }));
+    EXPECT_EQ(folder.files(), afterMove);
 }
 
 // The message boxes on the screen.

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "ui/AccessibleNames.h"
+#include "ui/Bilanz.h"
 #include "ui/Keys.h"
 #include "ui/Layout.h"
 #include "ui/ScreenFit.h"
@@ -19,11 +20,13 @@
 #include "ui/WindowTexts.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/Announcer.h"
+#include "ui/qt/BilanzDialog.h"
 #include "ui/qt/BoardSurface.h"
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/GameIcon.h"
 #include "ui/qt/HelpDialog.h"
+#include "ui/qt/QtColour.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/ThreeStateCheckBox.h"
 #include "ui/qt/WindowSystem.h"
@@ -39,11 +42,6 @@ constexpr std::size_t indexOf(Control control) {
 constexpr std::array<Qt::CheckState, 3> qtCheckStates = {Qt::Unchecked, Qt::Checked,
                                                          Qt::PartiallyChecked};
 
-QColor qtColourOf(Colour colour) {
-    const Rgb rgb = rgbOf(colour);
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
 // Every size drawn in whole pixels, so a large title bar or task bar shows no blurred icon.
 QIcon windowIcon() {
     QIcon icon;
@@ -55,16 +53,23 @@ QString qtNameOf(Control control) {
     return QString::fromLatin1(nameOf(control));
 }
 
-// The place on one screen for the window at this place, its frame included.
-QPoint fittedOnScreen(QPoint wanted, QSize frame) {
+ScreenRect screenRectOf(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+// The available areas of every screen.
+std::vector<ScreenRect> availableAreas() {
     std::vector<ScreenRect> areas;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect area = screen->availableGeometry();
-        areas.push_back(
-            {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+        areas.push_back(screenRectOf(screen->availableGeometry()));
     }
+    return areas;
+}
+
+// The place on one screen for the window at this place, its frame included.
+QPoint fittedOnScreen(QPoint wanted, QSize frame) {
     const ScreenPoint fitted =
-        fittedPosition({wanted.x(), wanted.y()}, frame.width(), frame.height(), areas);
+        fittedPosition({wanted.x(), wanted.y()}, frame.width(), frame.height(), availableAreas());
     return {fitted.x, fitted.y};
 }
 
@@ -117,6 +122,8 @@ QtWindow::QtWindow()
                      [this] { keepRestoredPlaceOnScreen(); });
     auto* help = new QShortcut(QKeySequence::HelpContents, form_.get());
     QObject::connect(help, &QShortcut::activated, [this] { showHelp(); });
+    auto* bilanz = new QShortcut(Qt::Key_F2, form_.get());
+    QObject::connect(bilanz, &QShortcut::activated, [this] { showBilanz(); });
 }
 
 QtWindow::~QtWindow() = default;
@@ -244,6 +251,22 @@ void QtWindow::showHelp() {
     help.exec();
 }
 
+// One view at a time, beside the game's window: F2 while it is open brings it to the front.
+void QtWindow::showBilanz() {
+    if (events_ == nullptr) return;
+    if (bilanz_ == nullptr) {
+        bilanz_ = new BilanzDialog(events_->readBilanz(), form_.get());
+        const QSize size = bilanz_->sizeHint();
+        const ScreenPoint place =
+            besidePosition(screenRectOf(form_->frameGeometry()), size.width(), size.height(),
+                           pixelsOf(besideGapTwips), availableAreas());
+        bilanz_->move(place.x, place.y);
+    }
+    bilanz_->show();
+    bilanz_->raise();
+    bilanz_->activateWindow();
+}
+
 // One box at a time: a further request while it is open only brings it to the front.
 void QtWindow::explainClosing() {
     if (closingHint_ == nullptr) {
@@ -362,6 +385,7 @@ void QtWindow::showError(const std::string& message) {
 void QtWindow::endProgram() {
     ended_ = true;
     if (closingHint_ != nullptr) closingHint_->hide();
+    if (bilanz_ != nullptr) bilanz_->close();
     form_->closeForGood();
 }
 

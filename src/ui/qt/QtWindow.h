@@ -13,13 +13,15 @@ class QWidget;
 namespace steinfall {
 
 class Announcer;
+class BilanzDialog;
 class BoardSurface;
 class FormWidget;
 
 // The game's window with Qt Widgets: the layout's 21 controls on a fixed window. It forwards
 // clicks, keys and check-box changes to the game and draws what the game asks for; the game's
-// rules stay in the engine. Around the layout it offers help on F1, explains why it does not
-// close from the title bar, and lets keyboard and screen-reader users reach every control.
+// rules stay in the engine. Around the layout it offers help on F1 and the player's record on F2,
+// explains why it does not close from the title bar, and lets keyboard and screen-reader users
+// reach every control.
 class QtWindow final : public PlacingWindow {
 public:
     QtWindow();
@@ -61,6 +63,7 @@ private:
     void tellNews();
     void describeBoard();
     void showHelp();
+    void showBilanz();
     void explainClosing();
     void keepRestoredPlaceOnScreen();
     BoardSurface& surface() const;
@@ -73,6 +76,7 @@ private:
     bool ended_ = false;
     bool placeRestored_ = false;
     QPointer<QMessageBox> closingHint_;
+    QPointer<BilanzDialog> bilanz_;
 };
 
 }  // namespace steinfall

@@ -12,27 +12,42 @@
 #include "app/Form1.h"
 #include "platform/Arguments.h"
 #include "platform/Clock.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "ui/Bilanz.h"
+#include "ui/BilanzTexts.h"
 #include "ui/CommandLine.h"
 #include "ui/qt/QtWindow.h"
 
 namespace {
-// $XDG_DATA_HOME/steinfall, or ~/.local/share/steinfall. A folder that cannot be created is
-// left to start-up, which finds it unusable and says so.
-std::filesystem::path desktopFolder() {
+// $XDG_DATA_HOME/steinfall, or ~/.local/share/steinfall.
+QString desktopFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString folder = QDir(data).filePath("steinfall");
-    QDir().mkpath(folder);
-    return steinfall::pathOfUtf8(folder.toStdString());
+    return QDir(data).filePath("steinfall");
+}
+
+std::filesystem::path gameFolder(const steinfall::CommandLine& command) {
+    return command.desktop ? steinfall::pathOfUtf8(desktopFolder().toStdString())
+                           : steinfall::startFolder();
+}
+
+// Reads and creates nothing but what it prints.
+int printBilanz(const steinfall::CommandLine& command) {
+    const steinfall::Bilanz bilanz =
+        steinfall::readBilanz(steinfall::FileSystem::system(), gameFolder(command));
+    std::fputs(steinfall::bilanzReport(bilanz).c_str(), stdout);
+    return bilanz.logError ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Arguments are read before Qt starts, so --version needs no display and writes nothing.
+    // Arguments are read before Qt starts, so --version and --bilanz need no display and write
+    // nothing.
     using Action = steinfall::CommandLine::Action;
     const steinfall::CommandLine command =
         steinfall::parseCommandLine(steinfall::argumentsOf(argc, argv));
+    if (command.action == Action::PrintBilanz) return printBilanz(command);
     if (command.action != Action::Play) {
         const bool refused = command.action == Action::Refuse;
         std::fputs(command.text.c_str(), refused ? stderr : stdout);
@@ -46,8 +61,9 @@ int main(int argc, char* argv[]) {
     steinfall::QtWindow window;
     const steinfall::SystemClock clock;
     steinfall::MersenneRandom random;
-    steinfall::Form1 game(window, clock, random,
-                          command.desktop ? desktopFolder() : steinfall::startFolder());
+    // A folder that cannot be created is left to start-up, which finds it unusable and says so.
+    if (command.desktop) QDir().mkpath(desktopFolder());
+    steinfall::Form1 game(window, clock, random, gameFolder(command));
 
     game.startUp();
     // Start-up ends the program at once when it cannot work in its folder.

@@ -1,12 +1,9 @@
 #include "ui/win32/BoardSurface.h"
 
-// GDI+ needs the property types that the lean windows.h leaves out.
-#include <objidl.h>
-#include <gdiplus.h>
-
 #include <algorithm>
 
 #include "ui/Twips.h"
+#include "ui/win32/GdiplusColour.h"
 #include "ui/win32/WindowClass.h"
 
 namespace steinfall {
@@ -17,12 +14,6 @@ constexpr wchar_t className[] = L"SteinfallBoard";
 constexpr float halfPen = 10 * twipsPerPixel / 2.0F;
 // The focus frame lies in the white margin around the board, this far inside the surface.
 constexpr int focusInsetPixels = 4;
-
-Gdiplus::Color gdiplusColourOf(Colour colour) {
-    const Rgb rgb = rgbOf(colour);
-    return Gdiplus::Color(255, static_cast<BYTE>(rgb.red), static_cast<BYTE>(rgb.green),
-                          static_cast<BYTE>(rgb.blue));
-}
 
 void fill(HDC dc, const RECT& rect, Colour colour) {
     HBRUSH brush = CreateSolidBrush(colorRefOf(colour));

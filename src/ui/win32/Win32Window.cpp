@@ -12,6 +12,7 @@
 
 #include "platform/windows/Wide.h"
 #include "ui/AccessibleNames.h"
+#include "ui/Bilanz.h"
 #include "ui/Captions.h"
 #include "ui/Keys.h"
 #include "ui/Layout.h"
@@ -19,6 +20,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
 #include "ui/win32/Announcer.h"
+#include "ui/win32/BilanzWindow.h"
 #include "ui/win32/BoardSurface.h"
 #include "ui/win32/GameIcon.h"
 #include "ui/win32/HelpWindow.h"
@@ -123,6 +125,7 @@ Win32Window::Win32Window() {
 }
 
 Win32Window::~Win32Window() {
+    bilanz_.reset();
     if (form_ != nullptr) DestroyWindow(form_);
     surface_.reset();
     for (const auto& [colour, brush] : brushes_) DeleteObject(brush);
@@ -215,6 +218,7 @@ void Win32Window::runMessageLoop() {
 }
 
 void Win32Window::handleMessage(const MSG& message) {
+    if (bilanz_ && bilanz_->takeMessage(message)) return;
     if (takeKey(message)) return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
@@ -230,6 +234,10 @@ bool Win32Window::takeKey(const MSG& message) {
     }
     if (message.wParam == VK_F1) {
         showHelp();
+        return true;
+    }
+    if (message.wParam == VK_F2) {
+        showBilanz();
         return true;
     }
     const KeyPress key = keyPressOf(message);
@@ -447,6 +455,24 @@ void Win32Window::showHelp() {
     showHelpWindow(form_, wideOf(text + "\r\n" + events_->helpText()), dotsPerInch_);
 }
 
+// One view at a time, beside the game's window: F2 while it is open brings it to the front.
+void Win32Window::showBilanz() {
+    if (events_ == nullptr) return;
+    if (!bilanz_ || bilanz_->handle() == nullptr) {
+        bilanz_ = std::make_unique<BilanzWindow>(form_, events_->readBilanz(), dotsPerInch_);
+        RECT game{}, view{};
+        GetWindowRect(form_, &game);
+        GetWindowRect(bilanz_->handle(), &view);
+        const ScreenPoint place = besidePosition(
+            {game.left, game.top, game.right, game.bottom}, view.right - view.left,
+            view.bottom - view.top, pixelsAt(besideGapTwips, dotsPerInch_), workAreas());
+        SetWindowPos(bilanz_->handle(), nullptr, place.x, place.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        bilanz_->show();
+    }
+    SetActiveWindow(bilanz_->handle());
+}
+
 // One box at a time: it is modal, and a further request while it is open changes nothing.
 void Win32Window::explainClosing() {
     if (explainingClosing_) return;
@@ -588,6 +614,7 @@ void Win32Window::showError(const std::string& message) {
 // asks ended() before starting it.
 void Win32Window::endProgram() {
     ended_ = true;
+    bilanz_.reset();
     DestroyWindow(form_);
 }
 

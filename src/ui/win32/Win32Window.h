@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/PlacingWindow.h"
+#include "ui/win32/BilanzWindow.h"
 #include "ui/win32/ControlAccessible.h"
 #include <windows.h>
 
@@ -18,9 +19,9 @@ class BoardSurface;
 // The game's window with the system's own controls: the layout's 21 controls on a fixed window,
 // placed in twips at the window's dots per inch. It forwards clicks, keys and check-box changes to
 // the game and draws what the game asks for; the game's rules stay in the engine. Around the
-// layout it offers help on F1, explains why it does not close from the title bar, and lets
-// keyboard and screen-reader users reach every control. Labels the game reacts to are owner-drawn
-// buttons, so Tab reaches them and a screen reader presses them.
+// layout it offers help on F1 and the player's record on F2, explains why it does not close from
+// the title bar, and lets keyboard and screen-reader users reach every control. Labels the game
+// reacts to are owner-drawn buttons, so Tab reaches them and a screen reader presses them.
 class Win32Window final : public PlacingWindow, private AccessibleControls {
 public:
     Win32Window();
@@ -34,12 +35,17 @@ public:
     HWND handle(Control control) const { return windows_[indexOf(control)]; }
     // Where the window tells a screen reader the news.
     HWND announcer() const;
+    // The view F2 opened, while it is open.
+    const BilanzWindow* bilanzView() const {
+        return bilanz_ && bilanz_->handle() != nullptr ? bilanz_.get() : nullptr;
+    }
     int dotsPerInch() const { return dotsPerInch_; }
 
     // Runs the messages until the program ends.
     void runMessageLoop();
     // One message of the loop. The keys the window handles wherever the focus is in it, Tab, the
-    // digits, C, Enter and F1, it takes before they reach the focused control.
+    // digits, C, Enter, F1 and F2, it takes before they reach the focused control; the view F2
+    // opened takes its own.
     void handleMessage(const MSG& message);
 
     void setEventHandler(WindowEvents& events) override { events_ = &events; }
@@ -93,6 +99,7 @@ private:
     void tellNews();
     void restoreFocus();
     void showHelp();
+    void showBilanz();
     void explainClosing();
     void drawLabel(const DRAWITEMSTRUCT& item);
     HBRUSH brushOf(Colour colour);
@@ -104,6 +111,7 @@ private:
     std::array<Looks, controlCount> looks_{};
     std::unique_ptr<BoardSurface> surface_;
     std::unique_ptr<Announcer> announcer_;
+    std::unique_ptr<BilanzWindow> bilanz_;
     std::string news_;
     std::string boardDescription_;
     std::map<Colour, HBRUSH> brushes_;

@@ -16,25 +16,28 @@
 #include "app/Form1.h"
 #include "platform/Arguments.h"
 #include "platform/Clock.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/windows/Wide.h"
+#include "ui/Bilanz.h"
+#include "ui/BilanzTexts.h"
 #include "ui/CommandLine.h"
 #include "ui/win32/Win32Window.h"
 
 namespace {
-// %USERPROFILE%\Saved Games\STEINFALL, created when missing. A folder that cannot be created is
-// left to start-up, which finds it unusable and says so.
-std::filesystem::path desktopFolder() {
+// %USERPROFILE%\Saved Games\STEINFALL. To play there, the game creates it when missing; a folder
+// that cannot be created is left to start-up, which finds it unusable and says so.
+std::filesystem::path desktopFolder(bool create) {
     PWSTR savedGames = nullptr;
     std::filesystem::path folder;
-    if (SUCCEEDED(
-            SHGetKnownFolderPath(FOLDERID_SavedGames, KF_FLAG_CREATE, nullptr, &savedGames))) {
+    const DWORD flags = create ? KF_FLAG_CREATE : KF_FLAG_DONT_VERIFY;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_SavedGames, flags, nullptr, &savedGames))) {
         folder = std::filesystem::path(savedGames) / L"STEINFALL";
     }
     CoTaskMemFree(savedGames);
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    if (create) std::filesystem::create_directories(folder, error);
     return folder;
 }
 
@@ -66,6 +69,13 @@ int main(int argc, char** argv) {
     using Action = steinfall::CommandLine::Action;
     const steinfall::CommandLine command =
         steinfall::parseCommandLine(steinfall::argumentsOf(argc, argv));
+    if (command.action == Action::PrintBilanz) {
+        const auto folder = command.desktop ? desktopFolder(false) : steinfall::startFolder();
+        const steinfall::Bilanz bilanz =
+            steinfall::readBilanz(steinfall::FileSystem::system(), folder);
+        tell(steinfall::bilanzReport(bilanz), false);
+        return bilanz.logError ? EXIT_FAILURE : EXIT_SUCCESS;
+    }
     if (command.action != Action::Play) {
         const bool refused = command.action == Action::Refuse;
         tell(command.text, refused);
@@ -74,7 +84,7 @@ int main(int argc, char** argv) {
 
     CoInitialize(nullptr);
     const std::filesystem::path folder =
-        command.desktop ? desktopFolder() : steinfall::startFolder();
+        command.desktop ? desktopFolder(true) : steinfall::startFolder();
     int exitCode = EXIT_SUCCESS;
     {
         steinfall::Win32Window window;
