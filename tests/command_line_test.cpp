@@ -52,8 +52,7 @@ TEST(CommandLine, OptionsAreReadInLongAndShortForm) {
     EXPECT_NE(parse({"-h"}).text.find("--bilanz"), std::string::npos);
 }
 
-// The refusal names the first argument that is no option; when every argument looks like one, it
-// names the first.
+// The refusal names the first argument the game does not take, as typed, never a later value.
 TEST(CommandLine, RefusalNamesTheArgumentItDidNotTake) {
     const struct {
         std::vector<std::string> arguments;
@@ -66,8 +65,8 @@ TEST(CommandLine, RefusalNamesTheArgumentItDidNotTake) {
         {{"-hx"}, "-hx"},
         {{"--desktop", "-x"}, "-x"},
         {{"--desktop=ja"}, "--desktop=ja"},
-        {{"--desktop", "-h=ja"}, "--desktop"},
-        {{"--desktop", "-desktop"}, "--desktop"},
+        {{"--desktop", "-h=ja"}, "-h=ja"},
+        {{"--desktop", "-desktop"}, "-desktop"},
         {{"--version", "--Größe=3"}, "--Größe=3"},
         {{"--help", "-ß"}, "-ß"},
     };
@@ -77,6 +76,22 @@ TEST(CommandLine, RefusalNamesTheArgumentItDidNotTake) {
         EXPECT_EQ(command.action, CommandLine::Action::Refuse);
         EXPECT_EQ(command.text, "steinfall: unbekanntes Argument „" + c.named +
                                     "“.\n„steinfall --help“ zeigt, welche Optionen es gibt.\n");
+    }
+}
+
+// Qt programs take Qt's own options; the game refuses them by name and tells the way Qt offers
+// instead, which leaves its window as laid out.
+TEST(CommandLine, QtOptionsAreRefusedByTheirNameWithTheEnvironmentToUseInstead) {
+    const std::vector<std::string> cases[] = {
+        {"-platform", "xcb"}, {"-style", "fusion"}, {"-style=fusion"}, {"--desktop", "-reverse"}};
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(joined(arguments));
+        const std::string& option = arguments[0] == "--desktop" ? arguments[1] : arguments[0];
+        EXPECT_EQ(parse(arguments).text,
+                  "steinfall: unbekanntes Argument „" + option +
+                      "“.\nSTEINFALL nimmt keine Qt-Optionen an; Qt liest dieselben Wünsche aus\n"
+                      "Umgebungsvariablen wie QT_QPA_PLATFORM und QT_STYLE_OVERRIDE.\n„steinfall "
+                      "--help“ zeigt, welche Optionen es gibt.\n");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,12 +51,11 @@ std::span<const std::string> givenArguments(std::span<const std::string> argumen
 // is positional. None of the options takes a value, so "=" after one is an error.
 class ParsedArguments {
 public:
-    // Without even the program's name there is nothing to read.
-    explicit ParsedArguments(std::span<const std::string> arguments) : valid(!arguments.empty()) {
+    explicit ParsedArguments(std::span<const std::string> arguments) {
         bool onlyPositional = false;
         for (const std::string& argument : givenArguments(arguments)) {
             if (onlyPositional || argument.size() < 2 || argument[0] != '-') {
-                positional.push_back(argument);
+                refuse(argument);
             } else if (argument == "--") {
                 onlyPositional = true;
             } else if (argument[1] == '-') {
@@ -69,62 +69,61 @@ public:
     bool isSet(std::string_view name) const { return contains(found, name); }
 
     std::vector<std::string> found;
-    std::vector<std::string> unknown;
-    std::vector<std::string> positional;
-    bool valid;
+    // The first argument the game cannot take, as the user typed it.
+    std::optional<std::string> refused;
 
 private:
-    void readLongOption(std::string_view argument) {
-        const std::string name(argument.substr(2, argument.find('=') - 2));
-        if (isOption(name)) {
-            found.push_back(name);
-        } else {
-            unknown.push_back(name);
-            valid = false;
-        }
-        if (argument.find('=') != std::string_view::npos) valid = false;
+    void refuse(const std::string& argument) {
+        if (!refused) refused = argument;
     }
 
-    // A character beyond the first 65,536 counts as two halves, neither of which is an option or
-    // matches an argument.
-    void readShortOptions(std::string_view argument) {
-        for (std::size_t at = 1; at < argument.size();) {
+    void readLongOption(const std::string& argument) {
+        const std::string name = argument.substr(2, argument.find('=') - 2);
+        if (!isOption(name) || argument.find('=') != std::string::npos) refuse(argument);
+        if (isOption(name)) found.push_back(name);
+    }
+
+    // A character beyond the first 65,536 counts as two halves, neither of which is an option.
+    void readShortOptions(const std::string& argument) {
+        if (argument.find('=') != std::string::npos) refuse(argument);
+        for (std::size_t at = 1; at < argument.size() && argument[at] != '=';) {
             const std::size_t length = characterLength(argument[at]);
-            const std::string name(argument.substr(at, length));
+            const std::string name = argument.substr(at, length);
             at += length;
             if (isOption(name)) {
                 found.push_back(name);
-                if (argument.substr(at).starts_with('=')) break;
-                continue;
+            } else {
+                refuse(argument);
             }
-            valid = false;
-            if (length < 4) unknown.push_back(name);
         }
-        if (argument.find('=') != std::string_view::npos) valid = false;
     }
 };
 
-// The first argument the parse did not take, as the user typed it.
-std::string firstUnknown(const ParsedArguments& parsed, std::span<const std::string> arguments) {
-    for (const std::string& argument : givenArguments(arguments)) {
-        std::string_view name = std::string_view(argument).substr(0, argument.find('='));
-        while (name.starts_with('-')) name.remove_prefix(1);
-        if (contains(parsed.unknown, name) || contains(parsed.positional, argument)) {
-            return argument;
-        }
+// Qt's own options, which Qt programs take: the game is not told by them but by the environment
+// variables Qt reads instead, such as QT_QPA_PLATFORM, so its window stays as laid out.
+bool isQtOption(std::string_view argument) {
+    constexpr std::array<std::string_view, 14> qtOptions = {
+        "-platform",    "-platformpluginpath", "-platformtheme", "-plugin",  "-qwindowgeometry",
+        "-qwindowicon", "-qwindowtitle",       "-reverse",       "-session", "-style",
+        "-stylesheet",  "-widgetcount",        "-display",       "-geometry"};
+    return std::ranges::find(qtOptions, argument.substr(0, argument.find('='))) != qtOptions.end();
+}
+
+std::string refusalOf(const std::string& argument) {
+    std::string text = "steinfall: unbekanntes Argument „" + argument + "“.\n";
+    if (isQtOption(argument)) {
+        text +=
+            "STEINFALL nimmt keine Qt-Optionen an; Qt liest dieselben Wünsche aus\n"
+            "Umgebungsvariablen wie QT_QPA_PLATFORM und QT_STYLE_OVERRIDE.\n";
     }
-    return arguments.size() > 1 ? arguments[1] : std::string();
+    return text + "„steinfall --help“ zeigt, welche Optionen es gibt.\n";
 }
 }  // namespace
 
 CommandLine parseCommandLine(std::span<const std::string> arguments) {
     using Action = CommandLine::Action;
     const ParsedArguments parsed(arguments);
-    if (!parsed.valid || !parsed.positional.empty()) {
-        return {Action::Refuse, false,
-                "steinfall: unbekanntes Argument „" + firstUnknown(parsed, arguments) +
-                    "“.\n„steinfall --help“ zeigt, welche Optionen es gibt.\n"};
-    }
+    if (parsed.refused) return {Action::Refuse, false, refusalOf(*parsed.refused)};
     if (parsed.isSet("h") || parsed.isSet("help")) return {Action::PrintHelp, false, helpText};
     if (parsed.isSet("version")) {
         return {Action::PrintVersion, false, "steinfall " + std::string(gameVersion) + "\n"};
