@@ -21,7 +21,7 @@ void Placements::set(Control control, int Placement::*measure, int twips) {
     twips_[indexOf(control)].*measure = twips;
 }
 
-PixelBox Placements::pixelsAt(Control control, int dotsPerInch) const {
+PixelBox Placements::pixelsAt(Control control, double dotsPerInch) const {
     const Placement& twips = twips_[indexOf(control)];
     const int left = steinfall::pixelsAt(twips.left, dotsPerInch);
     const int top = steinfall::pixelsAt(twips.top, dotsPerInch);

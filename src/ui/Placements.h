@@ -25,7 +25,7 @@ public:
 
     // The control's place at the screen's dots per inch. Edges are rounded to whole pixels, not
     // sizes, so controls laid side by side in twips stay so.
-    PixelBox pixelsAt(Control control, int dotsPerInch) const;
+    PixelBox pixelsAt(Control control, double dotsPerInch) const;
 
 private:
     std::array<Placement, controlCount> twips_{};

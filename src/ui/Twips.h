@@ -10,7 +10,7 @@ inline constexpr int twipsPerInch = 1440;
 inline constexpr int twipsPerPixel = 15;
 inline constexpr int logicalDotsPerInch = twipsPerInch / twipsPerPixel;
 
-inline int pixelsAt(double twips, int dotsPerInch) {
+inline int pixelsAt(double twips, double dotsPerInch) {
     return static_cast<int>(std::lround(twips * dotsPerInch / twipsPerInch));
 }
 

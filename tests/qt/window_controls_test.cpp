@@ -6,8 +6,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -108,6 +112,60 @@ TEST(OnWayland, TheWindowDrawsItsOwnTitleBarWithoutButtons) {
     int drawn = 0;
     for (int x = 0; x < bar.width(); ++x) drawn += bar.pixelColor(x, titleBar / 2) != barColour;
     EXPECT_GT(drawn, 20) << "no icon or title in the title bar";
+}
+
+// sway's answer to a command, as JSON.
+QJsonDocument swaymsg(const QStringList& arguments) {
+    QProcess sway;
+    sway.start("swaymsg", arguments);
+    EXPECT_TRUE(sway.waitForFinished()) << arguments.join(' ').toStdString();
+    return QJsonDocument::fromJson(sway.readAllStandardOutput());
+}
+
+// The node of sway's tree below this one that holds this program's window; empty if none does.
+QJsonObject swayWindowIn(const QJsonObject& node) {
+    if (node["pid"].toInteger() == QCoreApplication::applicationPid()) return node;
+    for (const char* children : {"nodes", "floating_nodes"}) {
+        for (const QJsonValue child : node[children].toArray()) {
+            if (QJsonObject found = swayWindowIn(child.toObject()); !found.isEmpty()) return found;
+        }
+    }
+    return {};
+}
+
+QSize sizeOf(const QJsonValue& rect) {
+    return {rect["width"].toInt(), rect["height"].toInt()};
+}
+
+// sway floats a window of fixed size at that size. Tiled all the same, here on a low screen, the
+// window shows every control within the tile it is given; sway_test.sh runs this under sway.
+TEST(OnSway, FloatsTheWindowAtItsSizeAndKeepsEveryControlWithinASmallerTile) {
+    if (qEnvironmentVariableIsEmpty("SWAYSOCK") ||
+        !QGuiApplication::platformName().startsWith("wayland")) {
+        GTEST_SKIP() << "not under sway";
+    }
+    QtWindow window;
+    window.setCaption(Control::Form1, "STEINFALL");
+    showAndWait(window);
+    QWidget& form = window.widget(Control::Form1);
+    const QSize own = form.size();
+    const auto swayWindow = [] { return swayWindowIn(swaymsg({"-t", "get_tree"}).object()); };
+    // sway gives the window the size it asked for once it has the window's first frame.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sizeOf(swayWindow()["window_rect"]) == own; }));
+    EXPECT_EQ(swayWindow()["type"].toString(), "floating_con");
+
+    swaymsg({"output * resolution 640x300"});
+    swaymsg({QString("[pid=%1] floating disable").arg(QCoreApplication::applicationPid())});
+    const auto tiled = [&] {
+        const QJsonObject node = swayWindow();
+        return node["type"].toString() == "con" && sizeOf(node["window_rect"]) == form.size();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(tiled));
+    EXPECT_LT(form.height(), own.height());
+    for (const ControlLayout& layout : initialLayout) {
+        EXPECT_TRUE(form.rect().contains(window.widget(layout.control).geometry()))
+            << nameOf(layout.control);
+    }
 }
 
 TEST(QtWindow, LabelCaptionsStartANewLineAtEveryLineBreak) {

@@ -20,6 +20,12 @@ BoardSurface::BoardSurface(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+void BoardSurface::placeAt(const QRect& place, QSize drawingSize) {
+    drawingSize_ = drawingSize;
+    setGeometry(place);
+    update();
+}
+
 void BoardSurface::clear() {
     fitDrawingToSize();
     drawing_.fill(palette().color(backgroundRole()));
@@ -51,12 +57,12 @@ void BoardSurface::draw(const QColor& outline, const QColor& fill,
     update();
 }
 
-// The backing image follows the surface's size and the screen's pixel ratio, keeping what is
+// The backing image follows the drawing's size and the screen's pixel ratio, keeping what is
 // drawn. The game resizes the surface before the window is first shown, so this cannot wait for
 // a resize event.
 void BoardSurface::fitDrawingToSize() {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
+    const QSize pixels = drawingSize_ * ratio;
     if (drawing_.size() == pixels && drawing_.devicePixelRatio() == ratio) return;
     QImage fitted(pixels, QImage::Format_RGB32);
     fitted.setDevicePixelRatio(ratio);
@@ -69,7 +75,8 @@ void BoardSurface::fitDrawingToSize() {
 void BoardSurface::paintEvent(QPaintEvent*) {
     fitDrawingToSize();
     QPainter painter(this);
-    painter.drawImage(0, 0, drawing_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), drawing_);
     if (!hasFocus()) return;
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(4, 4, -5, -5));

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/qt/QtKeys.h"
 #include "ui/qt/WindowSystem.h"
@@ -15,6 +17,9 @@ namespace steinfall {
 namespace {
 constexpr Qt::WindowStates enlargedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 constexpr Qt::WindowFlags titledWindow = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// The layout was measured for a small font of 8 points at 96 dots per inch. The system's family
+// at 10 pixels keeps every caption within its control as laid out.
+constexpr int captionPixels = 10;
 
 // The title bar Qt draws on Wayland always offers to maximise and to minimise, so there the
 // window draws its own, with the icon and the title only.
@@ -23,24 +28,18 @@ int ownTitleBarHeight() {
 }
 }  // namespace
 
-// A Wayland compositor may maximise even a window of fixed size, and then ends the connection of
-// a program that keeps its size, as Qt 6.4 does with a fixed window. There the window takes any
-// size it is given and returns to its own at once.
+// A window of fixed size tells the window system so, and a tiling desktop such as sway floats it
+// at that size instead of giving it a tile. On Wayland a compositor may still maximise it, and
+// ends the connection of a program that keeps its size then, as Qt 6.4 does with a fixed window;
+// so there the window takes any size once the compositor has seen its first frame.
 FormWidget::FormWidget(QSize inner)
     : QWidget(nullptr, onWayland() ? titledWindow | Qt::FramelessWindowHint : titledWindow),
       titleBarHeight_(ownTitleBarHeight()),
-      size_(inner + QSize(0, titleBarHeight_)) {
-    if (onWayland()) {
-        setMinimumSize(size_);
-        resize(size_);
-    } else {
-        setFixedSize(size_);
-    }
+      inner_(inner) {
+    setFixedSize(inner_ + QSize(0, titleBarHeight_));
     setAutoFillBackground(true);
-    // The layout was measured for a small font of 8 points at 96 dots per inch. The system's
-    // family at 10 pixels keeps every caption within its control as laid out.
     QFont captions = font();
-    captions.setPixelSize(10);
+    captions.setPixelSize(captionPixels);
     setFont(captions);
 }
 
@@ -93,7 +92,31 @@ void FormWidget::changeEvent(QEvent* event) {
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!(windowState() & enlargedStates) && size() != size_) resize(size_);
+    QFont captions = font();
+    captions.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(captionPixels * layoutFit().scale))));
+    setFont(captions);
+    emit layoutFitChanged();
+}
+
+LayoutFit FormWidget::layoutFit() const {
+    LayoutFit fit = fitLayout(width(), height() - titleBarHeight_, inner_.width(), inner_.height());
+    fit.top += titleBarHeight_;
+    return fit;
+}
+
+// The first frame is on its way to the compositor when this runs, with the fixed size its
+// hints have told.
+void FormWidget::freeSizeOnceShown() {
+    if (sizeFreed_ || !onWayland()) return;
+    sizeFreed_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        },
+        Qt::QueuedConnection);
 }
 
 QRect FormWidget::titleBar() const {
@@ -102,6 +125,7 @@ QRect FormWidget::titleBar() const {
 
 void FormWidget::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
+    freeSizeOnceShown();
     if (titleBarHeight_ == 0) return;
     QPainter painter(this);
     const QRect bar = titleBar();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "ui/Control.h"
+#include "ui/LayoutFit.h"
 
 class QCloseEvent;
 class QEvent;
@@ -17,7 +18,8 @@ namespace steinfall {
 
 // The game's window frame: fixed size, a title bar without buttons or window menu, and no way to
 // close it from the window system. The exit button is the only way out; it ends the program
-// through closeForGood(). Maximised or resized all the same, it returns to its size.
+// through closeForGood(). Maximised all the same, it returns to its size; given another size by a
+// tiling desktop, it shows its whole layout in it, scaled down where the size is smaller.
 class FormWidget final : public QWidget {
     Q_OBJECT
 
@@ -27,7 +29,8 @@ public:
     explicit FormWidget(QSize inner);
 
     void closeForGood();
-    int titleBarHeight() const { return titleBarHeight_; }
+    // Where the layout shows in the window at its present size, below the title bar.
+    LayoutFit layoutFit() const;
 
 signals:
     // A key that presses a control wherever the focus is, once per press: holding a key down
@@ -39,6 +42,8 @@ signals:
     void closeRefused();
     // The window system has told the size of the frame it put around the window, or a new one.
     void frameChanged();
+    // The layout shows at another place or scale: every control is to be placed anew.
+    void layoutFitChanged();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -51,10 +56,12 @@ protected:
 
 private:
     QRect titleBar() const;
+    void freeSizeOnceShown();
 
     const int titleBarHeight_;
-    const QSize size_;
+    const QSize inner_;
     bool mayClose_ = false;
+    bool sizeFreed_ = false;
     QMargins frame_;
 };
 

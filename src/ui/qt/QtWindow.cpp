@@ -120,6 +120,7 @@ QtWindow::QtWindow()
     QObject::connect(form_.get(), &FormWidget::closeRefused, [this] { explainClosing(); });
     QObject::connect(form_.get(), &FormWidget::frameChanged,
                      [this] { keepRestoredPlaceOnScreen(); });
+    QObject::connect(form_.get(), &FormWidget::layoutFitChanged, [this] { placeAll(); });
     auto* help = new QShortcut(QKeySequence::HelpContents, form_.get());
     QObject::connect(help, &QShortcut::activated, [this] { showHelp(); });
     auto* bilanz = new QShortcut(Qt::Key_F2, form_.get());
@@ -317,12 +318,23 @@ void QtWindow::setTextColour(Control control, Colour colour) {
     setPaletteColour(target, target.foregroundRole(), qtColourOf(colour), enabledGroups);
 }
 
-// The window keeps its fixed size; its place on the screen is set through setPosition. The
-// controls lie below the window's own title bar where it draws one.
+// The window's own size is fixed; its place on the screen is set through setPosition. The
+// controls lie where the layout shows in the window, below its own title bar where it draws one.
 void QtWindow::place(Control control) {
     if (control == Control::Form1) return;
-    const PixelBox box = placements().pixelsAt(control, logicalDotsPerInch);
-    widget(control).setGeometry(box.left, form_->titleBarHeight() + box.top, box.width, box.height);
+    const LayoutFit fit = form_->layoutFit();
+    const PixelBox box = placements().pixelsAt(control, logicalDotsPerInch * fit.scale);
+    const QRect place(fit.left + box.left, fit.top + box.top, box.width, box.height);
+    if (control != Control::Bild1) {
+        widget(control).setGeometry(place);
+        return;
+    }
+    const PixelBox drawing = placements().pixelsAt(control, logicalDotsPerInch);
+    surface().placeAt(place, {drawing.width, drawing.height});
+}
+
+void QtWindow::placeAll() {
+    for (const ControlLayout& layout : initialLayout) place(layout.control);
 }
 
 std::optional<ScreenPosition> QtWindow::position() const {

@@ -57,6 +57,7 @@ private:
     QWidget* createControl(Control control);
     void setTabOrder();
     void place(Control control) override;
+    void placeAll();
     void clicked(Control control);
     void checkChanged(Control checkBox);
     void controlKeyPressed(Control control);
