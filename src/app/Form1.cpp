@@ -201,6 +201,19 @@ std::unique_ptr<BilanzReading> Form1::readBilanz() const {
     return std::make_unique<BilanzReading>(folder_.fileSystem(), folder_.path());
 }
 
+// Where "C I A O" could be pressed, the session's end is that press. Before a result is declared
+// nobody has said who won, so the game is not learnt; the settings and the end record are written
+// all the same.
+void Form1::sessionEnding() {
+    if (window_.isShown(Control::Command1)) {
+        clicked(Control::Command1);
+        return;
+    }
+    saveSettings();
+    log_.writeEnd();
+    endRun();
+}
+
 void Form1::newGameClicked() {
     Spielauswertung();
     log_.writeNewGame();

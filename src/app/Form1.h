@@ -61,6 +61,7 @@ public:
     std::string helpText() const override;
     std::string boardDescription() const override;
     std::unique_ptr<BilanzReading> readBilanz() const override;
+    void sessionEnding() override;
 
     const Form1State& state() const { return *this; }
 

@@ -32,6 +32,8 @@ public:
     virtual std::string boardDescription() const = 0;
     // The player's record from the game's files, for the window to read slice by slice.
     virtual std::unique_ptr<BilanzReading> readBilanz() const = 0;
+    // The desktop session is ending and asks the program to end with it.
+    virtual void sessionEnding() = 0;
 };
 
 // The operations the game needs from its window. Every operation takes effect at once. Texts are

@@ -46,6 +46,7 @@ public:
         return std::make_unique<BilanzReading>(
             FileSystem::system(), std::filesystem::temp_directory_path() / "steinfall-kein-ordner");
     }
+    void sessionEnding() override { events_.push_back("session ending"); }
     Events take();
     // For a press that Qt delivers a moment later, as a screen reader's press of a push button.
     Events takeWhenHeard();

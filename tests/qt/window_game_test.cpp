@@ -13,8 +13,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "LogLines.h"
 #include "WindowTesting.h"
@@ -401,6 +403,44 @@ TEST_F(GameThroughTheWindow, ACloseRequestKeepsTheGameAndItsFilesAndExplainsHowI
     EXPECT_EQ(shownControls(window), shown);
     EXPECT_EQ(folder.files(), files);
     boxes.front()->accept();
+}
+
+// What a session ending the program leaves: a move, perhaps a declared draw, then the end.
+std::map<std::string, std::string> filesAfterEnding(const TempFolder& in, const FixedClock& clock,
+                                                    RandomSource& random, bool declared,
+                                                    const std::function<void(QtWindow&)>& end) {
+    QtWindow window;
+    Form1 game(window, clock, random, in.path());
+    game.startUp();
+    showAndWait(window);
+    clickAt(window, Control::Command5);
+    if (declared) clickAt(window, Control::Label4);
+    const auto before = in.files();
+    end(window);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.ended(); }));
+    EXPECT_FALSE(window.widget(Control::Form1).isVisible());
+    if (!declared) {
+        // Nobody has said who won: nothing is learnt, and the rest is as "C I A O" leaves it.
+        const auto after = in.files();
+        EXPECT_EQ(after.at("Datensammlung.txt"), before.at("Datensammlung.txt"));
+        EXPECT_EQ(after.at("LetztesSpiel.log"), before.at("LetztesSpiel.log"));
+        EXPECT_EQ(after.at("Quarlik.log"),
+                  before.at("Quarlik.log") + std::string(15, ' ') + "Programmende\r\n\r\n");
+    }
+    return in.files();
+}
+
+// A desktop session that ends sends every program SIGTERM. Where "C I A O" could be pressed, the
+// game ends as that press ends it, file for file; before a result is declared it saves the
+// settings and the end record as well, but learns nothing.
+TEST_F(GameThroughTheWindow, TheEndOfTheDesktopSessionEndsTheGameAsCIAODoes) {
+    const auto press = [](QtWindow& window) { clickAt(window, Control::Command1); };
+    const auto sessionEnd = [](QtWindow&) { std::raise(SIGTERM); };
+    TempFolder pressed, undeclared;
+    const auto byPress = filesAfterEnding(pressed, clock, random, true, press);
+    EXPECT_EQ(filesAfterEnding(folder, clock, random, true, sessionEnd), byPress);
+    const auto byUndeclared = filesAfterEnding(undeclared, clock, random, false, sessionEnd);
+    EXPECT_EQ(byUndeclared.at("Quarlik.cfg"), byPress.at("Quarlik.cfg"));
 }
 
 }  // namespace

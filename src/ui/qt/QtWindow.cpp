@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSocketNotifier>
 #include <algorithm>
 #include <cassert>
 #include <utility>
 
+#include "platform/SessionEnd.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Bilanz.h"
 #include "ui/Keys.h"
@@ -121,6 +123,10 @@ QtWindow::QtWindow()
     QObject::connect(form_.get(), &FormWidget::frameChanged,
                      [this] { keepRestoredPlaceOnScreen(); });
     QObject::connect(form_.get(), &FormWidget::layoutFitChanged, [this] { placeAll(); });
+    if (const int requests = SessionEnd::descriptor(); requests >= 0) {
+        auto* sessionEnd = new QSocketNotifier(requests, QSocketNotifier::Read, form_.get());
+        QObject::connect(sessionEnd, &QSocketNotifier::activated, [this] { endWithSession(); });
+    }
     auto* help = new QShortcut(QKeySequence::HelpContents, form_.get());
     QObject::connect(help, &QShortcut::activated, [this] { showHelp(); });
     auto* bilanz = new QShortcut(Qt::Key_F2, form_.get());
@@ -280,6 +286,11 @@ void QtWindow::explainClosing() {
     } else {
         closingHint_->open();
     }
+}
+
+void QtWindow::endWithSession() {
+    SessionEnd::takeRequests();
+    if (events_ != nullptr && !ended_) events_->sessionEnding();
 }
 
 void QtWindow::setShown(Control control, bool shown) {

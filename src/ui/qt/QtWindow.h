@@ -21,7 +21,7 @@ class FormWidget;
 // clicks, keys and check-box changes to the game and draws what the game asks for; the game's
 // rules stay in the engine. Around the layout it offers help on F1 and the player's record on F2,
 // explains why it does not close from the title bar, and lets keyboard and screen-reader users
-// reach every control.
+// reach every control. It ends with the desktop session.
 class QtWindow final : public PlacingWindow {
 public:
     QtWindow();
@@ -67,6 +67,7 @@ private:
     void showBilanz();
     void explainClosing();
     void keepRestoredPlaceOnScreen();
+    void endWithSession();
     BoardSurface& surface() const;
 
     std::unique_ptr<FormWidget> form_;
