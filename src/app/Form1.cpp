@@ -128,13 +128,17 @@ void Form1::endInUnusableFolder() {
 }
 
 // Two games in one folder would overwrite each other's memory, so the second one ends at once,
-// before it has changed any file. A game elsewhere whose memory is a link into this folder holds
-// it too.
+// before it has changed any file. Where the game playing in the folder comes to the front in its
+// place, the player sees what he asked for and needs no message. A game elsewhere whose memory is
+// a link into this folder holds it too, and does not answer.
 bool Form1::takeFolder() {
+    const std::string identity = folderIdentity();
     switch (lock_.take(folder_.path())) {
         case FolderLock::Outcome::Taken:
+            if (!identity.empty()) window_.answerLaterStartsIn(identity);
             return true;
         case FolderLock::Outcome::HeldByAnother:
+            if (!identity.empty() && window_.bringToFrontGameIn(identity)) break;
             window_.showError("Im Ordner \"" + utf8Of(folder_.path()) +
                               "\" läuft STEINFALL schon, oder ein STEINFALL in einem anderen "
                               "Ordner benutzt über eine Verknüpfung das Gedächtnis darin. Ein "
@@ -148,6 +152,13 @@ bool Form1::takeFolder() {
     }
     endRun();
     return false;
+}
+
+// The same for every path to the folder; empty where the system does not tell it.
+std::string Form1::folderIdentity() const {
+    FileStatus status;
+    if (folder_.fileSystem().statusAt(folder_.path(), Links::Follow, status)) return {};
+    return std::to_string(status.identity.volume()) + "-" + std::to_string(status.identity.index());
 }
 
 void Form1::endRun() {

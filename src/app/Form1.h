@@ -96,6 +96,7 @@ private:
     void exitClicked();
     std::string version() const;
     bool takeFolder();
+    std::string folderIdentity() const;
     bool startLog();
     bool setUpGame();
     void writeStartUpFile(std::string_view name, std::string_view text);

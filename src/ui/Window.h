@@ -81,6 +81,13 @@ public:
     virtual void announce(const std::string& text) = 0;
     virtual void showError(const std::string& message) = 0;
     virtual void endProgram() = 0;
+
+    // A game playing in a folder answers a later start there by coming to the front. The folder is
+    // named by its identity, the same under every path that leads to it. A window that cannot
+    // reach another program's does neither, and the later start tells the player as elsewhere.
+    virtual void answerLaterStartsIn(const std::string& /*folderIdentity*/) {}
+    // Whether a game playing in this folder answered and came to the front.
+    virtual bool bringToFrontGameIn(const std::string& /*folderIdentity*/) { return false; }
 };
 
 }  // namespace steinfall

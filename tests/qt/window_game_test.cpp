@@ -443,5 +443,63 @@ TEST_F(GameThroughTheWindow, TheEndOfTheDesktopSessionEndsTheGameAsCIAODoes) {
     EXPECT_EQ(byUndeclared.at("Quarlik.cfg"), byPress.at("Quarlik.cfg"));
 }
 
+// Watches for message boxes for as long as it lives, noting the text of each and closing it.
+class BoxWatch {
+public:
+    BoxWatch() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text());
+                box->accept();
+            }
+        });
+        timer_.start(10);
+    }
+
+    std::vector<QString> texts;
+
+private:
+    QTimer timer_;
+};
+
+// A second start in the folder, from the menu say, brings the game playing there to the front and
+// ends without a word. A game elsewhere whose memory is a link into the folder holds the folder
+// too, but answers no start there: that start is told as before.
+TEST_F(GameThroughTheWindow, ASecondStartInTheFolderBringsTheGameThereToTheFront) {
+    QtWindow first;
+    Form1 game(first, clock, random, folder.path());
+    game.startUp();
+    showAndWait(first);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+
+    BoxWatch boxes;
+    QtWindow second;
+    Form1 again(second, clock, random, folder.path());
+    again.startUp();
+    EXPECT_TRUE(second.ended());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&first.widget(Control::Form1)));
+    EXPECT_TRUE(boxes.texts.empty());
+
+    TempFolder linking;
+    std::filesystem::create_symlink(folder.path() / "Datensammlung.txt",
+                                    linking.path() / "Datensammlung.txt");
+    clickAt(first, Control::Label4);
+    clickAt(first, Control::Command1);
+    QtWindow throughLink;
+    Form1 linked(throughLink, clock, random, linking.path());
+    linked.startUp();
+    ASSERT_FALSE(throughLink.ended());
+    boxes.texts.clear();  // what that start tells of the link
+    QtWindow third;
+    Form1 inFolder(third, clock, random, folder.path());
+    inFolder.startUp();
+    EXPECT_TRUE(third.ended());
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_TRUE(boxes.texts.front().startsWith("Im Ordner")) << boxes.texts.front().toStdString();
+}
+
 }  // namespace
 }  // namespace steinfall

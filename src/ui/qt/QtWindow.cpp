@@ -1,13 +1,17 @@
 #include "ui/qt/QtWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cassert>
 #include <utility>
@@ -74,6 +78,17 @@ QPoint fittedOnScreen(QPoint wanted, QSize frame) {
         fittedPosition({wanted.x(), wanted.y()}, frame.width(), frame.height(), availableAreas());
     return {fitted.x, fitted.y};
 }
+
+// The socket a game listens on for later starts in its folder: in the user's runtime folder,
+// which no other user reaches.
+QString laterStartsSocket(const std::string& folderIdentity) {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+        .filePath("steinfall-" + QString::fromStdString(folderIdentity));
+}
+
+// The token a desktop gives a program it starts, which lets a Wayland compositor bring a window
+// to the front on its behalf.
+constexpr const char* activationTokenVariable = "XDG_ACTIVATION_TOKEN";
 
 Qt::Alignment qtAlignmentOf(Alignment alignment) {
     return (alignment == Alignment::Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop;
@@ -293,6 +308,43 @@ void QtWindow::endWithSession() {
     if (events_ != nullptr && !ended_) events_->sessionEnding();
 }
 
+// A socket left by a game that was killed goes first: the folder's lock proves no game listens.
+void QtWindow::answerLaterStartsIn(const std::string& folderIdentity) {
+    const QString socket = laterStartsSocket(folderIdentity);
+    QLocalServer::removeServer(socket);
+    laterStarts_ = new QLocalServer(form_.get());
+    laterStarts_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!laterStarts_->listen(socket)) return;
+    QObject::connect(laterStarts_, &QLocalServer::newConnection, [this] {
+        while (QLocalSocket* start = laterStarts_->nextPendingConnection()) {
+            QObject::connect(start, &QLocalSocket::disconnected, [this, start] {
+                comeToFront(start->readAll());
+                start->deleteLater();
+            });
+        }
+    });
+}
+
+// The later start hands over its activation token and goes; this game comes to the front.
+bool QtWindow::bringToFrontGameIn(const std::string& folderIdentity) {
+    QLocalSocket game;
+    game.connectToServer(laterStartsSocket(folderIdentity));
+    if (!game.waitForConnected(1000)) return false;
+    game.write(qgetenv(activationTokenVariable));
+    game.disconnectFromServer();
+    if (game.state() != QLocalSocket::UnconnectedState) game.waitForDisconnected(1000);
+    return true;
+}
+
+void QtWindow::comeToFront(const QByteArray& activationToken) {
+    if (ended_) return;
+    if (!activationToken.isEmpty()) qputenv(activationTokenVariable, activationToken);
+    form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
+}
+
 void QtWindow::setShown(Control control, bool shown) {
     widget(control).setVisible(shown);
 }
@@ -407,6 +459,7 @@ void QtWindow::showError(const std::string& message) {
 // main asks ended() before starting it.
 void QtWindow::endProgram() {
     ended_ = true;
+    if (laterStarts_ != nullptr) laterStarts_->close();
     if (closingHint_ != nullptr) closingHint_->hide();
     if (bilanz_ != nullptr) bilanz_->close();
     form_->closeForGood();

@@ -7,6 +7,7 @@
 
 #include "ui/PlacingWindow.h"
 
+class QLocalServer;
 class QMessageBox;
 class QWidget;
 
@@ -21,7 +22,8 @@ class FormWidget;
 // clicks, keys and check-box changes to the game and draws what the game asks for; the game's
 // rules stay in the engine. Around the layout it offers help on F1 and the player's record on F2,
 // explains why it does not close from the title bar, and lets keyboard and screen-reader users
-// reach every control. It ends with the desktop session.
+// reach every control. It comes to the front when the game is started again in its folder, and
+// ends with the desktop session.
 class QtWindow final : public PlacingWindow {
 public:
     QtWindow();
@@ -51,6 +53,8 @@ public:
     void announce(const std::string& text) override;
     void showError(const std::string& message) override;
     void endProgram() override;
+    void answerLaterStartsIn(const std::string& folderIdentity) override;
+    bool bringToFrontGameIn(const std::string& folderIdentity) override;
 
 private:
     void createControls();
@@ -67,6 +71,7 @@ private:
     void showBilanz();
     void explainClosing();
     void keepRestoredPlaceOnScreen();
+    void comeToFront(const QByteArray& activationToken);
     void endWithSession();
     BoardSurface& surface() const;
 
@@ -79,6 +84,7 @@ private:
     bool placeRestored_ = false;
     QPointer<QMessageBox> closingHint_;
     QPointer<BilanzDialog> bilanz_;
+    QLocalServer* laterStarts_ = nullptr;
 };
 
 }  // namespace steinfall
