@@ -9,3 +9,19 @@ fail() {
 listing() {
     find "$1" -printf '%P %s %T@\n' | sort
 }
+
+# Starts Xvfb on the first free display, for the rest of the script: exports DISPLAY and sets
+# xvfb_pid. The caller ends it.
+start_xvfb() {
+    local displays
+    displays=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displays" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$displays" ] && break
+        sleep 0.1
+    done
+    [ -s "$displays" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$displays")"
+    rm -f "$displays"
+}

@@ -54,9 +54,15 @@ int main(int argc, char* argv[]) {
         return refused ? 2 : EXIT_SUCCESS;
     }
 
+    // The window's class on X11, both its parts, and its app id on Wayland are the desktop entry's
+    // name, so that a task bar shows the window with its menu entry and icon. A name the user
+    // gives through RESOURCE_NAME stays his.
+    const QString desktopId =
+        QString::fromUtf8(steinfall::desktopId.data(), steinfall::desktopId.size());
+    QCoreApplication::setApplicationName(desktopId);
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", desktopId.toUtf8());
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(
-        QString::fromUtf8(steinfall::desktopId.data(), steinfall::desktopId.size()));
+    QGuiApplication::setDesktopFileName(desktopId);
 
     steinfall::QtWindow window;
     const steinfall::SystemClock clock;
