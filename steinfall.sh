@@ -15,8 +15,8 @@ cd "$(dirname "$0")"
 # What each command needs from Debian.
 play_packages=(g++ cmake ninja-build qt6-base-dev)
 test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev desktop-file-utils appstream
-    libxml2-utils clang clang-format libclang-rt-14-dev gnuplot-nox ccache weston qt6-wayland
-    g++-mingw-w64-x86-64-posix wine wine64 xvfb nsis zip)
+    libxml2-utils clang clang-format libclang-rt-14-dev gnuplot-nox ccache weston qt6-wayland sway
+    x11-utils xdotool g++-mingw-w64-x86-64-posix wine wine64 xvfb nsis zip)
 package_packages=("${play_packages[@]}" dpkg-dev file lintian)
 # The host compiler builds the tool that draws the icon file; wine runs what the build runs.
 windows_packages=(g++ cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 nsis zip)

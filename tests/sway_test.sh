@@ -12,18 +12,16 @@ if ! command -v sway >/dev/null || ! command -v swaymsg >/dev/null; then
     exit 77
 fi
 
-# sway refuses to run as root; there it and the window run as the user nobody.
+# sway refuses to run as root; there it and the window run as the user nobody, from a copy of the
+# tests in a folder of nobody's, since the build's folder may be closed to other users.
 as_user=()
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 if [ "$(id -u)" -eq 0 ]; then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-    chown nobody:nogroup "$runtime"
-    if ! "${as_user[@]}" test -x "$window_tests"; then
-        echo "the user nobody cannot run $window_tests: the window is not tested under sway"
-        rm -rf "$runtime"
-        exit 77
-    fi
+    cp "$window_tests" "$runtime/"
+    window_tests=$runtime/$(basename "$window_tests")
+    chown -R nobody:nogroup "$runtime"
 fi
 printf 'output * resolution 1024x768\n' >"$runtime/config"
 chmod 644 "$runtime/config"
