@@ -92,10 +92,6 @@ void FormWidget::changeEvent(QEvent* event) {
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    QFont captions = font();
-    captions.setPixelSize(
-        std::max(1, static_cast<int>(std::lround(captionPixels * layoutFit().scale))));
-    setFont(captions);
     emit layoutFitChanged();
 }
 
@@ -103,6 +99,13 @@ LayoutFit FormWidget::layoutFit() const {
     LayoutFit fit = fitLayout(width(), height() - titleBarHeight_, inner_.width(), inner_.height());
     fit.top += titleBarHeight_;
     return fit;
+}
+
+QFont FormWidget::captionFont() const {
+    QFont captions = font();
+    captions.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(captionPixels * layoutFit().scale))));
+    return captions;
 }
 
 // The first frame is on its way to the compositor when this runs, with the fixed size its

@@ -31,6 +31,9 @@ public:
     void closeForGood();
     // Where the layout shows in the window at its present size, below the title bar.
     LayoutFit layoutFit() const;
+    // The controls' font, scaled with the layout. The window's own font, which the windows it
+    // opens take, stays as it is.
+    QFont captionFont() const;
 
 signals:
     // A key that presses a control wherever the focus is, once per press: holding a key down

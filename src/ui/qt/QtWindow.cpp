@@ -388,6 +388,7 @@ void QtWindow::place(Control control) {
     const LayoutFit fit = form_->layoutFit();
     const PixelBox box = placements().pixelsAt(control, logicalDotsPerInch * fit.scale);
     const QRect place(fit.left + box.left, fit.top + box.top, box.width, box.height);
+    widget(control).setFont(form_->captionFont());
     if (control != Control::Bild1) {
         widget(control).setGeometry(place);
         return;
