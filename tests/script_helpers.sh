@@ -25,3 +25,11 @@ start_xvfb() {
     export DISPLAY=":$(head -n 1 "$displays")"
     rm -f "$displays"
 }
+
+# Under the sanitizers the libraries of a real display (libwayland-client, libdbus, Mesa's EGL
+# driver) keep blocks to the end, some in a library unloaded before the leak check can even name
+# it: a program on a real display runs without the leak check. The window's own code is
+# leak-checked on the offscreen platform.
+skip_leak_check() {
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+}

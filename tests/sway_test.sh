@@ -5,6 +5,7 @@
 #   bash sway_test.sh path/to/steinfall_window_tests
 set -euo pipefail
 source "$(dirname "$0")/script_helpers.sh"
+skip_leak_check
 window_tests=$(realpath "$1")
 
 if ! command -v sway >/dev/null || ! command -v swaymsg >/dev/null; then

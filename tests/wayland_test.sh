@@ -5,6 +5,7 @@
 #
 #   bash wayland_test.sh path/to/steinfall_window_tests
 set -euo pipefail
+source "$(dirname "$0")/script_helpers.sh"
 window_tests=$1
 
 if ! command -v weston >/dev/null; then
@@ -32,10 +33,7 @@ if [ ! -S "$runtime/$WAYLAND_DISPLAY" ]; then
     exit 1
 fi
 
-# Under the sanitizers no leak check here: libwayland-client keeps a few blocks to the end, and
-# where Mesa is installed its EGL driver, unloaded before the check, leaves one the check cannot
-# even name. The window's own code is leak-checked on the offscreen platform.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+skip_leak_check
 
 QT_QPA_PLATFORM=wayland "$window_tests" --gtest_filter=\
 OnWayland.TheWindowDrawsItsOwnTitleBarWithoutButtons:\

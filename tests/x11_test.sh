@@ -6,6 +6,7 @@
 #   bash x11_test.sh path/to/steinfall
 set -euo pipefail
 source "$(dirname "$0")/script_helpers.sh"
+skip_leak_check
 program=$(realpath "$1")
 
 for tool in Xvfb xprop xdotool; do
