@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -66,8 +66,12 @@ public:
     }
 
     std::string read(const std::string& name) const {
+        // In one piece: the tests are compiled unoptimised, and a memory of 100,000 lines read
+        // character by character takes a tenth of a second then.
         std::ifstream file(path_ / pathOfUtf8(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return std::move(bytes).str();
     }
     // Every file of the folder with its bytes, by the names names() gives.
     std::map<std::string, std::string> files() const {
