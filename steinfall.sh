@@ -106,22 +106,37 @@ test_on_windows() {
     return "$status"
 }
 
+# Tests that mostly wait (for the programs they kill, for wine, for a display) run in the
+# background while the next build compiles. Their reports follow at the end, and any failure
+# fails the command.
+background_runs=()
+in_background() {
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 &
+    background_runs+=("$!:$log")
+}
+
+await_background() {
+    local run status=0
+    for run in "${background_runs[@]}"; do
+        wait "${run%%:*}" || status=1
+        cat "${run#*:}"
+    done
+    return "$status"
+}
+
 test_everything() {
     need "${test_packages[@]}"
     use_ccache
     build_everything
     build_game_alone
-    # The g++ tests run while clang builds; their report follows the build's, and either failing
-    # fails the command.
-    ctest --test-dir build --output-on-failure -j "$(nproc)" >build/ctest.log 2>&1 &
-    local gcc_tests=$! clang_build_status=0 gcc_tests_status=0
-    build_with_clang || clang_build_status=$?
-    wait "$gcc_tests" || gcc_tests_status=$?
-    cat build/ctest.log
-    [ "$clang_build_status" -eq 0 ] && [ "$gcc_tests_status" -eq 0 ] || exit 1
-    ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
+    in_background build/ctest.log ctest --test-dir build --output-on-failure -j "$(nproc)"
     build_for_windows
-    test_on_windows
+    in_background build-windows/ctest.log test_on_windows
+    build_with_clang
+    ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
+    await_background
 }
 
 # Builds in build-paket/ (from nothing with --clean-first) and packs what it built.

@@ -81,7 +81,8 @@ private:
     std::filesystem::path folder_;
 };
 
-inline std::string joined(const std::vector<std::string>& notices) {
+// Messages one a line, for a failed check's report.
+inline std::string asLines(const std::vector<std::string>& notices) {
     std::string text;
     for (const std::string& notice : notices) text += notice + "\n";
     return text;

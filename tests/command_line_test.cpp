@@ -14,7 +14,7 @@ CommandLine parse(std::vector<std::string> arguments) {
     return parseCommandLine(arguments);
 }
 
-std::string joined(const std::vector<std::string>& arguments) {
+std::string bracketed(const std::vector<std::string>& arguments) {
     std::string text;
     for (const std::string& argument : arguments) text += "[" + argument + "]";
     return text;
@@ -42,7 +42,7 @@ TEST(CommandLine, OptionsAreReadInLongAndShortForm) {
         {{"--bilanz", "--version"}, Action::PrintVersion, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(joined(c.arguments));
+        SCOPED_TRACE(bracketed(c.arguments));
         const CommandLine command = parse(c.arguments);
         EXPECT_EQ(command.action, c.action);
         EXPECT_EQ(command.desktop, c.desktop);
@@ -71,7 +71,7 @@ TEST(CommandLine, RefusalNamesTheArgumentItDidNotTake) {
         {{"--help", "-ß"}, "-ß"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(joined(c.arguments));
+        SCOPED_TRACE(bracketed(c.arguments));
         const CommandLine command = parse(c.arguments);
         EXPECT_EQ(command.action, CommandLine::Action::Refuse);
         EXPECT_EQ(command.text, "steinfall: unbekanntes Argument „" + c.named +
@@ -85,7 +85,7 @@ TEST(CommandLine, QtOptionsAreRefusedByTheirNameWithTheEnvironmentToUseInstead) 
     const std::vector<std::string> cases[] = {
         {"-platform", "xcb"}, {"-style", "fusion"}, {"-style=fusion"}, {"--desktop", "-reverse"}};
     for (const auto& arguments : cases) {
-        SCOPED_TRACE(joined(arguments));
+        SCOPED_TRACE(bracketed(arguments));
         const std::string& option = arguments[0] == "--desktop" ? arguments[1] : arguments[0];
         EXPECT_EQ(parse(arguments).text,
                   "steinfall: unbekanntes Argument „" + option +

@@ -490,7 +490,7 @@ TEST_F(MemoryFileTest, ALinkedMemoryIsToldAsItIsFound) {
     }
     EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"Datensammlung.txt"});
     const Messages told = messages();
-    ASSERT_EQ(told.notices.size(), 1u) << joined(told.notices);
+    ASSERT_EQ(told.notices.size(), 1u) << asLines(told.notices);
     EXPECT_NE(told.notices[0].find("liest und lernt in dieser Datei"), std::string::npos);
 
     for (const bool exists : {true, false}) {
@@ -501,8 +501,8 @@ TEST_F(MemoryFileTest, ALinkedMemoryIsToldAsItIsFound) {
         MemoryFile linked(linkingFolder, clock, [] { return memoryHeader; });
         EXPECT_EQ(linked.setUp(), exists ? 1 : 0);
         const Messages linkTold = linkingFolder.takeMessages();
-        EXPECT_TRUE(linkTold.problems.empty()) << joined(linkTold.problems);
-        ASSERT_EQ(linkTold.notices.size(), 1u) << joined(linkTold.notices);
+        EXPECT_TRUE(linkTold.problems.empty()) << asLines(linkTold.problems);
+        ASSERT_EQ(linkTold.notices.size(), 1u) << asLines(linkTold.notices);
         const std::string& notice = linkTold.notices[0];
         EXPECT_NE(notice.find("nichts dazu"), std::string::npos) << notice;
         EXPECT_EQ(notice.find("liest und lernt"), std::string::npos) << notice;

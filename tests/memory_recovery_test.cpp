@@ -333,8 +333,8 @@ TEST_F(MemoryRecoveryTest, InAReadOnlyFolderTheMemoryIsReadWhereverItLies) {
         EXPECT_EQ(place.files(), before);
 
         const Messages told = readOnlyFolder.takeMessages();
-        EXPECT_TRUE(told.problems.empty()) << joined(told.problems);
-        const std::string notices = joined(told.notices);
+        EXPECT_TRUE(told.problems.empty()) << asLines(told.problems);
+        const std::string notices = asLines(told.notices);
         EXPECT_NE(notices.find("nichts dazu"), std::string::npos) << notices;
         for (const std::string& name : c.leftAlone) {
             EXPECT_NE(notices.find("\"" + name + "\" im Ordner \"" + place.path().string() +
@@ -397,7 +397,7 @@ TEST_F(MemoryRecoveryTest, ACompanionThatIsNoPlainFileIsKeptAsideAndLearningGoes
         EXPECT_EQ(std::filesystem::symlink_status(temp.path() / keptName).type(), kind);
         EXPECT_EQ(elsewhere.read("Kopie.txt"), memoryHeader + line('z', 1));
         const Messages told = messages();
-        EXPECT_TRUE(told.problems.empty()) << joined(told.problems);
+        EXPECT_TRUE(told.problems.empty()) << asLines(told.problems);
         ASSERT_EQ(told.notices.size(), 1u);
         EXPECT_NE(told.notices[0].find(std::string("\"") + c.name + "\""), std::string::npos)
             << told.notices[0];

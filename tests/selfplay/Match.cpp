@@ -12,12 +12,11 @@
 #include "app/Form1.h"
 #include "board/BoardDrawing.h"
 #include "doubles/RecordingWindow.h"
+#include "files/FileNames.h"
 
 namespace steinfall {
 
 namespace {
-const std::filesystem::path memoryName = "Datensammlung.txt";
-
 double secondsOf(const std::function<void()>& action) {
     const auto start = std::chrono::steady_clock::now();
     action();
@@ -81,7 +80,7 @@ Match::Match(std::filesystem::path folder, ComputerSetting setting, std::uint32_
       random_(seed),
       memoryCheck_(folder_) {
     startProgram();
-    memoryAtStart_ = readBytes(folder_ / memoryName);
+    memoryAtStart_ = readBytes(folder_ / fileNames::memory);
     memoryLines_ = memoryCheck_.check(0).lines;
 }
 
@@ -192,7 +191,7 @@ void Match::startNextGame(GameRecord& record) {
     if (!program_->window.ended()) throw SelfPlayFault("\"C I A O\" did not end the program");
     program_.reset();
     record.memory = memoryCheck_.check(memoryLines_);
-    writeBytes(folder_ / memoryName, memoryAtStart_);
+    writeBytes(folder_ / fileNames::memory, memoryAtStart_);
     startProgram();
 }
 
