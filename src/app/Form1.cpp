@@ -207,12 +207,18 @@ void Form1::newGameClicked() {
     Spielbeginn();
 }
 
+// "C I A O" shows only once a result is declared; the session's end comes at any moment.
 void Form1::exitClicked() {
     saveSettings();
-    Spielauswertung();
+    if (window_.isShown(Control::Command1)) Spielauswertung();
     log_.writeEnd();
     reportProblems("das Programm wird beendet");
     endRun();
+}
+
+void Form1::endWithSession() {
+    HandlerScope scope(*this);
+    exitClicked();
 }
 
 void Form1::announce(std::string_view sentence) {

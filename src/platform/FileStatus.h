@@ -16,6 +16,7 @@ public:
 
     bool operator==(const FileIdentity&) const = default;
 
+    std::uint64_t volume() const { return volume_; }
     // Which file it is among those on its volume, such as the files of one folder.
     std::uint64_t index() const { return index_; }
 
