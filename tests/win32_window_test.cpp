@@ -420,8 +420,8 @@ TEST_F(Win32WindowTest, CMakesTheComputersMoveOnlyWhileItsTurnAndTheNewsTellEach
     EXPECT_TRUE(computersMove.ends_with(". Am Zug: Spieler.")) << computersMove;
 }
 
-// Start-up tells in a warning box why it cannot work in a file that is no folder, and ends the
-// program before the window shows.
+// Start-up tells in a warning box why it cannot work in a file that is no folder and where the
+// player can play instead, and ends the program before the window shows.
 TEST_F(Win32WindowTest, EndsWithAnErrorBoxBeforeShowingTheWindowWhenItsFolderIsUnusable) {
     folder.write("Datei", "kein Ordner");
     Win32Window window;
@@ -430,6 +430,7 @@ TEST_F(Win32WindowTest, EndsWithAnErrorBoxBeforeShowingTheWindowWhenItsFolderIsU
     game.startUp();
     EXPECT_EQ(error.title(), messageTitle);
     EXPECT_TRUE(error.text().starts_with("STEINFALL kann in seinem Ordner")) << error.text();
+    EXPECT_NE(error.text().find("Startmenü"), std::string::npos) << "no advice what to do";
     EXPECT_TRUE(window.ended());
 }
 

@@ -117,8 +117,9 @@ int main(int argc, char* argv[]) {
     // is the same file, byte for byte.
     std::string versionText = "V";
     versionText += argv[1];
-    const bool written = !licence.empty() && write(folder + "/LIZENZ.txt", licence) &&
-                         write(folder + "/steinfall.ico", iconFile()) &&
-                         write(folder + "/LIESMICH.txt", utf8ToWindows1252(readMeText(versionText)));
+    const bool written =
+        !licence.empty() && write(folder + "/LIZENZ.txt", licence) &&
+        write(folder + "/steinfall.ico", iconFile()) &&
+        write(folder + "/LIESMICH.txt", utf8ToWindows1252(readMeText(versionText)));
     return written ? 0 : 1;
 }

@@ -431,7 +431,9 @@ FileError FileSystem::remove(const std::filesystem::path& path) {
 }
 
 // Windows forces a folder's changes of names through a handle to the folder where the file
-// system can; where it cannot, MOVEFILE_WRITE_THROUGH has forced the renames already.
+// system can. Where it refuses, the renames rest on the file system alone: NTFS journals each
+// rename, in order, though the last ones may be undone by a power loss; FAT promises nothing.
+// MOVEFILE_WRITE_THROUGH forces only a move that copies between drives.
 FileError FileSystem::syncFolder(const std::filesystem::path& folder) {
     const HANDLE handle = openToLookAt(folder, Links::Follow, GENERIC_READ | GENERIC_WRITE);
     if (handle == INVALID_HANDLE_VALUE) {
