@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "ExpectedFiles.h"
 #include "LogLines.h"
@@ -302,13 +303,19 @@ TEST_F(Win32WindowTest, ASessionWritesTheSameFilesAsThroughAnyOtherWindow) {
         ASSERT_NO_FATAL_FAILURE(tabTo(window, Control::Command6));
         pressKey(window, VK_SPACE);
 
-        ModalAnswer hint(L"#32770", WM_COMMAND, IDOK);
+        // Alt+F4, and the task bar's "close".
         constexpr LPARAM altHeld = 1 << 29;
-        PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_F4, 1 | altHeld);
-        handleMessages(window);
-        EXPECT_EQ(hint.title(), messageTitle);
-        EXPECT_EQ(hint.text(), closingHint);
-        EXPECT_FALSE(window.ended());
+        const std::pair<HWND, MSG> requests[] = {
+            {GetFocus(), {nullptr, WM_SYSKEYDOWN, VK_F4, 1 | altHeld}},
+            {window.handle(Control::Form1), {nullptr, WM_SYSCOMMAND, SC_CLOSE, 0}}};
+        for (const auto& [target, request] : requests) {
+            ModalAnswer hint(L"#32770", WM_COMMAND, IDOK);
+            PostMessageW(target, request.message, request.wParam, request.lParam);
+            handleMessages(window);
+            EXPECT_EQ(hint.title(), messageTitle);
+            EXPECT_EQ(hint.text(), closingHint);
+            EXPECT_FALSE(window.ended());
+        }
 
         at(14, 0);
         click(window, Control::Label3);  // human wins

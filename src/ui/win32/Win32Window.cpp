@@ -225,10 +225,13 @@ void Win32Window::handleMessage(const MSG& message) {
 }
 
 bool Win32Window::takeKey(const MSG& message) {
-    if (message.message != WM_KEYDOWN || ended_ ||
-        !(message.hwnd == form_ || IsChild(form_, message.hwnd))) {
-        return false;
+    const bool ours = message.hwnd == form_ || IsChild(form_, message.hwnd);
+    // Windows closes no window without a window menu on Alt+F4; the game says why it stays.
+    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 && ours && !ended_) {
+        explainClosing();
+        return true;
     }
+    if (message.message != WM_KEYDOWN || ended_ || !ours) return false;
     if (message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
         return moveFocus(GetKeyState(VK_SHIFT) < 0);
     }
@@ -350,6 +353,13 @@ LRESULT Win32Window::handleFormMessage(UINT message, WPARAM wParam, LPARAM lPara
         case WM_CLOSE:
             if (!ended_) explainClosing();
             return 0;
+        // The task bar's "close" asks so, where Windows offers it for a window without a menu.
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_CLOSE) {
+                if (!ended_) explainClosing();
+                return 0;
+            }
+            return DefWindowProcW(form_, message, wParam, lParam);
         // Moved onto a screen of another scale: the inner area keeps its size in twips.
         case WM_DPICHANGED:
             useDotsPerInch(takeProposedPlace(form_, wParam, lParam));
