@@ -31,6 +31,9 @@ BrandingText "STEINFALL - V${VERSION}"
 ; The GPL asks for no acceptance: the page informs, and its button goes on.
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Die GNU General Public License verlangt keine Zustimmung: Sie dürfen STEINFALL benutzen, ohne sie anzunehmen. Sie sagt, unter welchen Bedingungen Sie es weitergeben und verändern dürfen."
 !define MUI_LICENSEPAGE_BUTTON "&Weiter >"
+!define MUI_PAGE_HEADER_TEXT "Lizenz"
+!define MUI_PAGE_HEADER_SUBTEXT "STEINFALL ist freie Software unter der GNU General Public License."
+!define MUI_LICENSEPAGE_TEXT_TOP "Drücken Sie die BILD-AB-Taste, um den Rest der Lizenz zu lesen."
 !insertmacro MUI_PAGE_LICENSE "${FILES}/LIZENZ.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -65,7 +68,7 @@ Function ${un}endRunningGame
         System::Call 'kernel32::CloseHandle(p r3)'
         StrCmp $4 "$INSTDIR\steinfall.exe" 0 next
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-            "STEINFALL läuft noch. Beenden Sie das Spiel mit $\"C I A O$\" und klicken Sie dann auf $\"Wiederholen$\"." \
+            "STEINFALL läuft noch.$\r$\nBeenden Sie das Spiel mit $\"C I A O$\" und wiederholen Sie dann." \
             /SD IDCANCEL IDRETRY retry
         SetErrorLevel 2
         Quit
