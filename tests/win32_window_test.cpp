@@ -525,6 +525,17 @@ TEST_F(Win32WindowTest, F2ShowsTheRecordBesideTheGameUntilEscapeAndChangesNothin
     }
     EXPECT_EQ(folder.files(), files);
 
+    // Moved onto a screen of another scale, the view takes the game's font at that scale.
+    const int otherDotsPerInch = window.dotsPerInch() == 96 ? 144 : 96;
+    RECT proposed{40, 30, 400, 300};
+    SendMessageW(view->handle(), WM_DPICHANGED, MAKEWPARAM(otherDotsPerInch, otherDotsPerInch),
+                 reinterpret_cast<LPARAM>(&proposed));
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(view->figures(), WM_GETFONT, 0, 0)),
+               sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -MulDiv(10, otherDotsPerInch, 96));
+    EXPECT_EQ(view->curve().size().cx, pixelsAt(view->curve().drawing().width, otherDotsPerInch));
+
     // The game's window takes a key while the view is open.
     SetActiveWindow(window.handle(Control::Form1));
     SetFocus(window.handle(Control::Bild1));

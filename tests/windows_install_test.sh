@@ -37,6 +37,9 @@ wineserver --wait
 [ -f "$start_menu_entry" ] || fail "no Start-menu entry"
 wine reg query "$uninstall_key" /v UninstallString > /dev/null 2>&1 || fail "no uninstall key"
 wine reg query "$uninstall_key" /v EstimatedSize > /dev/null 2>&1 || fail "no estimated size"
+help="$(wine "$program_folder/steinfall.exe" --help)"
+[[ "$help" == *'Saved Games\STEINFALL'* && "$help" == *Startmenü* ]] ||
+    fail "--help does not name the places on Windows: $help"
 
 system_dlls='^(advapi32|bcrypt|comctl32|comdlg32|dwmapi|gdi32|gdiplus|imm32|kernel32|msvcrt|ole32|oleacc|oleaut32|shcore|shell32|shlwapi|uiautomationcore|user32|uxtheme|version|ws2_32)\.dll$'
 while read -r dll; do
