@@ -3,8 +3,8 @@
 # installer runs silently, the program starts through the command of its Start-menu entry and
 # writes its files into the saved-games folder, and the uninstaller removes the program, its
 # entry and its uninstall key and leaves the player's files. The program must need no DLL beyond
-# those every Windows has. An update goes into the folder of the first installation, and the
-# uninstaller changes nothing while the installed game runs. No window appears on any screen: wine
+# those every Windows has. An update goes into the folder of the first installation; while the
+# installed game runs, neither the installer nor the uninstaller goes on. No window appears on any screen: wine
 # draws with its null display driver.
 #
 #   bash windows_install_test.sh INSTALLER
@@ -84,8 +84,9 @@ chosen_folder="$drive/Spiele/Vier"
 [ -f "$chosen_folder/steinfall.exe" ] || fail "no program in the chosen folder"
 [ ! -e "$program_folder" ] || fail "the update went to Program Files, not to the first folder"
 
-# While the installed game runs, the uninstaller leaves everything as it was.
+# While the installed game runs, neither an update nor the uninstaller goes on.
 start_game
+! wine "$installer" /S || fail "the installer reported success with the game running"
 ! wine 'C:\Spiele\Vier\Deinstallieren.exe' /S '_?=C:\Spiele\Vier' ||
     fail "the uninstaller reported success with the game running"
 [ -f "$chosen_folder/steinfall.exe" ] || fail "the uninstaller removed the running game's program"
