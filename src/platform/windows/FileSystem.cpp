@@ -119,7 +119,7 @@ bool mayPass(DWORD number, std::initializer_list<std::filesystem::path> paths) {
     if (number != ERROR_ACCESS_DENIED) return false;
     bool held = false;
     for (const std::filesystem::path& path : paths) {
-        const DWORD attributes = GetFileAttributesW(systemName(path).c_str());
+        const DWORD attributes = attributesAt(path);
         if (attributes == INVALID_FILE_ATTRIBUTES) {
             held = held || GetLastError() == ERROR_ACCESS_DENIED;
         } else if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
