@@ -6,9 +6,11 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "ExpectedFiles.h"
 #include "LogLines.h"
@@ -18,6 +20,7 @@
 #include "board/BoardDescription.h"
 #include "doubles/FixedClock.h"
 #include "doubles/ScriptedRandom.h"
+#include "platform/FileSystem.h"
 #include "platform/windows/Wide.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Keys.h"
@@ -26,6 +29,7 @@
 #include "ui/WindowTexts.h"
 #include "ui/win32/BilanzWindow.h"
 #include "ui/win32/DrawingView.h"
+#include "ui/win32/RunningGame.h"
 #include "ui/win32/Win32Window.h"
 
 namespace steinfall {
@@ -77,7 +81,8 @@ std::wstring textOf(HWND window) {
 }
 
 // Answers the next shown window of a class on this thread, say a message box, with a message,
-// from a thread of its own, and keeps the window's title and its longest text.
+// from a thread of its own, and keeps the window's title, its longest text with that text's font,
+// its place and whether its owner took clicks meanwhile.
 class ModalAnswer {
 public:
     ModalAnswer(std::wstring className, UINT message, WPARAM wParam)
@@ -93,16 +98,29 @@ public:
         return utf8OfWide(title_);
     }
     std::string text() const { return utf8OfWide(text_); }
+    const LOGFONTW& textFont() const { return textFont_; }
+    const RECT& place() const { return place_; }
+    bool ownerTookClicks() const { return ownerTookClicks_; }
+    // Whether such a window showed; it stops looking for one.
+    bool shown() {
+        givenUp_ = true;
+        thread_.join();
+        return window_ != nullptr;
+    }
 
 private:
     void answer(DWORD owner) {
-        for (int tries = 0; tries < 400 && window_ == nullptr; ++tries) {
+        for (int tries = 0; tries < 400 && window_ == nullptr && !givenUp_; ++tries) {
             EnumThreadWindows(owner, findWindow, reinterpret_cast<LPARAM>(this));
             if (window_ == nullptr) Sleep(25);
         }
         if (window_ == nullptr) return;
         title_ = textOf(window_);
-        EnumChildWindows(window_, keepLongestText, reinterpret_cast<LPARAM>(&text_));
+        EnumChildWindows(window_, keepLongestText, reinterpret_cast<LPARAM>(this));
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(textWindow_, WM_GETFONT, 0, 0));
+        GetObjectW(font, sizeof textFont_, &textFont_);
+        GetWindowRect(window_, &place_);
+        ownerTookClicks_ = IsWindowEnabled(GetWindow(window_, GW_OWNER));
         PostMessageW(window_, message_, wParam_, 0);
     }
     static BOOL CALLBACK findWindow(HWND window, LPARAM answer) {
@@ -113,18 +131,26 @@ private:
         self.window_ = window;
         return FALSE;
     }
-    static BOOL CALLBACK keepLongestText(HWND child, LPARAM longest) {
+    static BOOL CALLBACK keepLongestText(HWND child, LPARAM answer) {
         const std::wstring text = textOf(child);
-        auto& kept = *reinterpret_cast<std::wstring*>(longest);
-        if (text.size() > kept.size()) kept = text;
+        auto& self = *reinterpret_cast<ModalAnswer*>(answer);
+        if (text.size() > self.text_.size()) {
+            self.text_ = text;
+            self.textWindow_ = child;
+        }
         return TRUE;
     }
 
     const std::wstring className_;
     const UINT message_;
     const WPARAM wParam_;
+    std::atomic<bool> givenUp_ = false;
     HWND window_ = nullptr;
+    HWND textWindow_ = nullptr;
     std::wstring title_, text_;
+    LOGFONTW textFont_{};
+    RECT place_{};
+    bool ownerTookClicks_ = true;
     std::thread thread_;
 };
 
@@ -184,6 +210,7 @@ private:
 struct ShownGame {
     ShownGame(FixedClock& clock, ScriptedRandom& random, const std::filesystem::path& folder)
         : game(window, clock, random, folder) {
+        window.whenSessionEnds([this] { game.endWithSession(); });
         game.startUp();
         window.show();
         handleMessages(window);
@@ -228,8 +255,19 @@ void expectPlacesInTwips(const Win32Window& window) {
     EXPECT_EQ(board.bottom, pixelsAt(100 + 4650, dotsPerInch));
 }
 
+// The title bar holds the title alone; the task bar and the task switcher show the icon.
+void expectATitleBarWithoutBoxes(const Win32Window& window) {
+    HWND form = window.handle(Control::Form1);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(form, GWL_STYLE));
+    EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
+    EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0u);
+    for (const WPARAM size : {ICON_BIG, ICON_SMALL}) {
+        EXPECT_NE(SendMessageW(form, WM_GETICON, size, 0), 0) << "no icon of size " << size;
+    }
+}
+
 // The recorded session of the game's own tests, with clicks, digit keys, Tab with Space and
-// Enter, and a refused close request.
+// Enter, and Alt+F4 refused.
 TEST_F(Win32WindowTest, ASessionWritesTheSameFilesAsThroughAnyOtherWindow) {
     const RecordedSession recorded;
     folder.write("Datensammlung.txt", recorded.memory());
@@ -239,6 +277,7 @@ TEST_F(Win32WindowTest, ASessionWritesTheSameFilesAsThroughAnyOtherWindow) {
         Win32Window& window = shown.window;
         ASSERT_NO_FATAL_FAILURE(expectTheScreensDotsPerInch(window));
         expectPlacesInTwips(window);
+        expectATitleBarWithoutBoxes(window);
         EXPECT_EQ(utf8OfWide(textOf(window.handle(Control::Form1))), "STEINFALL - V2.6");
 
         at(10, 0);
@@ -264,12 +303,19 @@ TEST_F(Win32WindowTest, ASessionWritesTheSameFilesAsThroughAnyOtherWindow) {
         ASSERT_NO_FATAL_FAILURE(tabTo(window, Control::Command6));
         pressKey(window, VK_SPACE);
 
-        ModalAnswer hint(L"#32770", WM_COMMAND, IDOK);
-        PostMessageW(window.handle(Control::Form1), WM_CLOSE, 0, 0);
-        handleMessages(window);
-        EXPECT_EQ(hint.title(), messageTitle);
-        EXPECT_EQ(hint.text(), closingHint);
-        EXPECT_FALSE(window.ended());
+        // Alt+F4, and the task bar's "close".
+        constexpr LPARAM altHeld = 1 << 29;
+        const std::pair<HWND, MSG> requests[] = {
+            {GetFocus(), {nullptr, WM_SYSKEYDOWN, VK_F4, 1 | altHeld}},
+            {window.handle(Control::Form1), {nullptr, WM_SYSCOMMAND, SC_CLOSE, 0}}};
+        for (const auto& [target, request] : requests) {
+            ModalAnswer hint(L"#32770", WM_COMMAND, IDOK);
+            PostMessageW(target, request.message, request.wParam, request.lParam);
+            handleMessages(window);
+            EXPECT_EQ(hint.title(), messageTitle);
+            EXPECT_EQ(hint.text(), closingHint);
+            EXPECT_FALSE(window.ended());
+        }
 
         at(14, 0);
         click(window, Control::Label3);  // human wins
@@ -340,6 +386,14 @@ TEST_F(Win32WindowTest, AScreenReaderFindsEveryClickableControlByItsOwnNameAndPr
     EXPECT_TRUE(secondPlayer.press());
     EXPECT_EQ(window.checkState(Control::Check1), 0);
     EXPECT_EQ(secondPlayer.heard().description, "nicht aktiv");
+
+    // A box over the window, the help or the closing hint, keeps it from taking clicks, and
+    // from taking a screen reader's press.
+    EnableWindow(window.handle(Control::Form1), FALSE);
+    EXPECT_FALSE(AccessibleControl(window.handle(Control::Label1)).press());
+    EXPECT_FALSE(secondPlayer.press());
+    EXPECT_EQ(game.state().Runde, 1);
+    EXPECT_EQ(window.checkState(Control::Check1), 0);
 }
 
 // The key C presses "Computer" exactly while it takes clicks; the news object tells each move by
@@ -373,8 +427,8 @@ TEST_F(Win32WindowTest, CMakesTheComputersMoveOnlyWhileItsTurnAndTheNewsTellEach
     EXPECT_TRUE(computersMove.ends_with(". Am Zug: Spieler.")) << computersMove;
 }
 
-// Start-up tells in a warning box why it cannot work in a file that is no folder, and ends the
-// program before the window shows.
+// Start-up tells in a warning box why it cannot work in a file that is no folder and where the
+// player can play instead, and ends the program before the window shows.
 TEST_F(Win32WindowTest, EndsWithAnErrorBoxBeforeShowingTheWindowWhenItsFolderIsUnusable) {
     folder.write("Datei", "kein Ordner");
     Win32Window window;
@@ -383,6 +437,7 @@ TEST_F(Win32WindowTest, EndsWithAnErrorBoxBeforeShowingTheWindowWhenItsFolderIsU
     game.startUp();
     EXPECT_EQ(error.title(), messageTitle);
     EXPECT_TRUE(error.text().starts_with("STEINFALL kann in seinem Ordner")) << error.text();
+    EXPECT_NE(error.text().find("Startmenü"), std::string::npos) << "no advice what to do";
     EXPECT_TRUE(window.ended());
 }
 
@@ -391,10 +446,26 @@ TEST_F(Win32WindowTest, F1ShowsTheKeysAndTheHelpAsStartUpWroteItUntilEscapeAndCh
     ShownGame shown(clock, random, folder.path());
     Win32Window& window = shown.window;
     const auto files = folder.files();
+    HWND form = window.handle(Control::Form1);
+    SetWindowPos(form, nullptr, pixelsAt(3000, window.dotsPerInch()),
+                 pixelsAt(1500, window.dotsPerInch()), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 
     ModalAnswer help(L"SteinfallHelp", WM_KEYDOWN, VK_ESCAPE);
     pressKey(window, VK_F1);
     EXPECT_EQ(help.title(), helpTitle);
+    EXPECT_FALSE(help.ownerTookClicks());
+    // In the game's font, centred on the game.
+    LOGFONTW gameFont{};
+    GetObjectW(
+        reinterpret_cast<HFONT>(SendMessageW(window.handle(Control::Command1), WM_GETFONT, 0, 0)),
+        sizeof gameFont, &gameFont);
+    EXPECT_EQ(help.textFont().lfHeight, gameFont.lfHeight);
+    EXPECT_EQ(std::wstring(help.textFont().lfFaceName), gameFont.lfFaceName);
+    RECT game{};
+    GetWindowRect(form, &game);
+    const RECT& place = help.place();
+    EXPECT_NEAR(place.left + place.right, game.left + game.right, 1);
+    EXPECT_NEAR(place.top + place.bottom, game.top + game.bottom, 1);
     // The key list first, in lines the edit control breaks.
     std::string keys(keysHelp());
     for (std::size_t at = keys.find('\n'); at != std::string::npos; at = keys.find('\n', at + 2)) {
@@ -454,6 +525,17 @@ TEST_F(Win32WindowTest, F2ShowsTheRecordBesideTheGameUntilEscapeAndChangesNothin
     }
     EXPECT_EQ(folder.files(), files);
 
+    // Moved onto a screen of another scale, the view takes the game's font at that scale.
+    const int otherDotsPerInch = window.dotsPerInch() == 96 ? 144 : 96;
+    RECT proposed{40, 30, 400, 300};
+    SendMessageW(view->handle(), WM_DPICHANGED, MAKEWPARAM(otherDotsPerInch, otherDotsPerInch),
+                 reinterpret_cast<LPARAM>(&proposed));
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(view->figures(), WM_GETFONT, 0, 0)),
+               sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -MulDiv(10, otherDotsPerInch, 96));
+    EXPECT_EQ(view->curve().size().cx, pixelsAt(view->curve().drawing().width, otherDotsPerInch));
+
     // The game's window takes a key while the view is open.
     SetActiveWindow(window.handle(Control::Form1));
     SetFocus(window.handle(Control::Bild1));
@@ -467,6 +549,159 @@ TEST_F(Win32WindowTest, F2ShowsTheRecordBesideTheGameUntilEscapeAndChangesNothin
     pressKey(window, VK_ESCAPE);
     EXPECT_EQ(window.bilanzView(), nullptr);
     EXPECT_EQ(folder.files(), afterMove);
+}
+
+// Windows proposes a place on the new screen; the window keeps its inner area in twips at the
+// new scale, draws its icons and captions anew for it, and a stored place stays the same place.
+TEST_F(Win32WindowTest, MovedOntoAScreenOfAnotherScaleItKeepsItsLayoutAndItsStoredPlace) {
+    random.numbers = {ScriptedRandom::humanBegins};
+    ShownGame shown(clock, random, folder.path());
+    Win32Window& window = shown.window;
+    HWND form = window.handle(Control::Form1);
+    const int newDotsPerInch = window.dotsPerInch() == 96 ? 144 : 96;
+    RECT proposed{120, 80, 700, 600};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(newDotsPerInch, newDotsPerInch),
+                 reinterpret_cast<LPARAM>(&proposed));
+
+    EXPECT_EQ(window.dotsPerInch(), newDotsPerInch);
+    expectPlacesInTwips(window);
+    RECT frame{};
+    GetWindowRect(form, &frame);
+    EXPECT_EQ(frame.left, proposed.left);
+    EXPECT_EQ(frame.top, proposed.top);
+    LOGFONTW font{};
+    GetObjectW(
+        reinterpret_cast<HFONT>(SendMessageW(window.handle(Control::Check1), WM_GETFONT, 0, 0)),
+        sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -MulDiv(10, newDotsPerInch, 96));
+    ICONINFO icon{};
+    ASSERT_TRUE(
+        GetIconInfo(reinterpret_cast<HICON>(SendMessageW(form, WM_GETICON, ICON_BIG, 0)), &icon));
+    BITMAP picture{};
+    GetObjectW(icon.hbmColor, sizeof picture, &picture);
+    DeleteObject(icon.hbmColor);
+    DeleteObject(icon.hbmMask);
+    EXPECT_EQ(picture.bmWidth, GetSystemMetricsForDpi(SM_CXICON, newDotsPerInch));
+
+    const std::optional<ScreenPosition> stored = window.position();
+    ASSERT_TRUE(stored);
+    window.setPosition(*stored);
+    RECT again{};
+    GetWindowRect(form, &again);
+    EXPECT_EQ(again.left, frame.left);
+    EXPECT_EQ(again.top, frame.top);
+}
+
+// The game never holds up the end of the session. Its end ends the run as "C I A O" does: the
+// settings saved and the end record written, and a game learnt only once its result is declared.
+TEST_F(Win32WindowTest, TheSessionsEndEndsTheRunAsCIAODoesLearningOnlyADeclaredGame) {
+    for (const bool declared : {false, true}) {
+        SCOPED_TRACE(declared ? "a result declared" : "a game on");
+        TempFolder playing;
+        random.numbers = {ScriptedRandom::humanBegins};
+        ShownGame shown(clock, random, playing.path());
+        Win32Window& window = shown.window;
+        pressKey(window, '3');
+        if (declared) click(window, Control::Label3);
+        const std::string memory = playing.files().at("Datensammlung.txt");
+        HWND form = window.handle(Control::Form1);
+
+        EXPECT_EQ(SendMessageW(form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+        EXPECT_FALSE(window.ended());
+        SendMessageW(form, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        EXPECT_TRUE(window.ended());
+        const auto files = playing.files();
+        EXPECT_TRUE(files.at("Quarlik.cfg").starts_with("Quarlik.cfg\r\n"));
+        EXPECT_TRUE(files.at("Quarlik.log").ends_with("Programmende\r\n\r\n"))
+            << files.at("Quarlik.log");
+        EXPECT_EQ(files.at("Datensammlung.txt") != memory, declared);
+    }
+}
+
+// A second start in the folder of a running game finds that game's window, and no other.
+TEST_F(Win32WindowTest, ASecondStartFindsTheGameThatPlaysInItsFolder) {
+    random.numbers = {ScriptedRandom::humanBegins};
+    const auto identityOf = [](const std::filesystem::path& path) {
+        FileStatus status;
+        EXPECT_FALSE(FileSystem::system().statusAt(path, Links::Follow, status));
+        return status.identity;
+    };
+    const TempFolder elsewhere;
+    {
+        ShownGame shown(clock, random, folder.path());
+        markGameFolder(shown.window.handle(Control::Form1), identityOf(folder.path()));
+        EXPECT_FALSE(bringGameToFront(identityOf(elsewhere.path())));
+        EXPECT_TRUE(bringGameToFront(identityOf(folder.path())));
+        EXPECT_EQ(GetForegroundWindow(), shown.window.handle(Control::Form1));
+    }
+    EXPECT_FALSE(bringGameToFront(identityOf(folder.path()))) << "the ended game's window";
+}
+
+// Holds a file as a virus scanner does, letting others read it but not rename or delete it.
+HANDLE holdAsAScannerDoes(const std::filesystem::path& file) {
+    return CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                       nullptr);
+}
+
+// Another program holds the memory while the game learns: for a moment, and the game learns
+// once it lets go; for longer, and the game says so and the memory stays as it was.
+TEST_F(Win32WindowTest, AMemoryHeldByAnotherProgramForAMomentIsStillLearntAndForLongerTold) {
+    random.numbers = {ScriptedRandom::humanBegins, ScriptedRandom::humanBegins,
+                      ScriptedRandom::humanBegins};
+    ShownGame shown(clock, random, folder.path());
+    Win32Window& window = shown.window;
+    const std::filesystem::path memory = folder.path() / "Datensammlung.txt";
+
+    pressKey(window, '3');
+    click(window, Control::Label3);
+    const std::string before = folder.files().at("Datensammlung.txt");
+    {
+        HANDLE held = holdAsAScannerDoes(memory);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        std::thread letGo([held] {
+            Sleep(150);
+            CloseHandle(held);
+        });
+        ModalAnswer problem(L"#32770", WM_COMMAND, IDOK);
+        click(window, Control::Command9);
+        letGo.join();
+        EXPECT_FALSE(problem.shown()) << problem.text();
+    }
+    const std::string learnt = folder.files().at("Datensammlung.txt");
+    EXPECT_NE(learnt, before);
+
+    pressKey(window, '3');
+    click(window, Control::Label3);
+    HANDLE held = holdAsAScannerDoes(memory);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ModalAnswer problem(L"#32770", WM_COMMAND, IDOK);
+    click(window, Control::Command9);
+    EXPECT_EQ(problem.title(), messageTitle);
+    EXPECT_NE(problem.text().find("Datensammlung.txt"), std::string::npos) << problem.text();
+    CloseHandle(held);
+    EXPECT_EQ(folder.files().at("Datensammlung.txt"), learnt);
+}
+
+// A folder whose name is longer than the system's old limit of 260 characters.
+TEST_F(Win32WindowTest, PlaysAndLearnsInAFolderDeeperThan260Characters) {
+    std::wstring deep = L"\\\\?\\" + folder.path().wstring();
+    while (deep.size() < 300) {
+        deep += L"\\Ein tiefer Ordner für STEINFALL";
+        ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr));
+    }
+    const std::filesystem::path playing = deep.substr(4);
+    random.numbers = {ScriptedRandom::humanBegins, ScriptedRandom::humanBegins};
+    {
+        ShownGame shown(clock, random, playing);
+        ASSERT_FALSE(shown.window.ended());
+        pressKey(shown.window, '3');
+        click(shown.window, Control::Label3);
+        click(shown.window, Control::Command9);
+    }
+    const std::wstring memory = deep + L"\\Datensammlung.txt";
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    ASSERT_TRUE(GetFileAttributesExW(memory.c_str(), GetFileExInfoStandard, &data));
+    EXPECT_GT(data.nFileSizeLow, 200u) << "the game was not learnt";
 }
 
 }  // namespace

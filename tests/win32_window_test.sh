@@ -28,6 +28,9 @@ for dotsPerInch in 96 144; do
     [ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dotsPerInch" /f \
         >/dev/null 2>&1
+    # Without a window manager on the display, wine waits two seconds for one at every window it
+    # hides; windows it manages itself need no such wait.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     STEINFALL_DOTS_PER_INCH=$dotsPerInch wine "$program" || status=1
     wineserver --kill
     wineserver --wait

@@ -10,6 +10,7 @@
 #include "files/TimeText.h"
 #include "memory/LastGameFile.h"
 #include "platform/Clock.h"
+#include "platform/DesktopPlaces.h"
 #include "platform/Paths.h"
 #include "player/Patterns.h"
 #include "ui/Bilanz.h"
@@ -123,7 +124,8 @@ bool Form1::givenUp(std::string_view name) const {
 void Form1::endInUnusableFolder() {
     window_.showError("STEINFALL kann in seinem Ordner \"" + utf8Of(folder_.path()) +
                       "\" nicht arbeiten und wird beendet.\n\n" +
-                      joinMessages(folder_.takeMessages()));
+                      joinMessages(folder_.takeMessages()) + "\n" +
+                      std::string(desktopPlaces().ownFolderAdvice));
     endRun();
 }
 
@@ -231,12 +233,18 @@ void Form1::newGameClicked() {
     Spielbeginn();
 }
 
+// "C I A O" shows only once a result is declared; the session's end comes at any moment.
 void Form1::exitClicked() {
     saveSettings();
-    Spielauswertung();
+    if (window_.isShown(Control::Command1)) Spielauswertung();
     log_.writeEnd();
     reportProblems("das Programm wird beendet");
     endRun();
+}
+
+void Form1::endWithSession() {
+    HandlerScope scope(*this);
+    exitClicked();
 }
 
 void Form1::announce(std::string_view sentence) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Version.h"
+#include "platform/DesktopPlaces.h"
 
 namespace steinfall {
 
@@ -16,9 +17,8 @@ const std::string helpText =
     "Vier in einer Reihe gegen einen Computer, der aus jedem Spiel lernt.\n"
     "Das Spiel legt seine Dateien in den Ordner, in dem es gestartet wird.\n"
     "\n"
-    "Optionen:\n"
-    "  --desktop   im Ordner $XDG_DATA_HOME/steinfall spielen (ohne XDG_DATA_HOME in\n"
-    "              ~/.local/share/steinfall), wie beim Start aus dem Anwendungsmenü\n"
+    "Optionen:\n" +
+    std::string(desktopPlaces().desktopOption) +
     "  --bilanz    die Bilanz Ihrer Spiele zeigen und enden, ohne eine Datei zu ändern,\n"
     "              auch während im selben Ordner gespielt wird\n"
     "  --version   die Version zeigen\n"

@@ -113,8 +113,13 @@ int main(int argc, char* argv[]) {
     }
     const std::string folder = argv[3];
     const std::string licence = withWindowsLineEnds(argv[2]);
-    const bool written = !licence.empty() && write(folder + "/LIZENZ.txt", licence) &&
-                         write(folder + "/steinfall.ico", iconFile()) &&
-                         write(folder + "/LIESMICH.txt", utf8ToWindows1252(readMeText(argv[1])));
+    // The version text as the game writes it into its own Liesmich.txt, so that the shipped copy
+    // is the same file, byte for byte.
+    std::string versionText = "V";
+    versionText += argv[1];
+    const bool written =
+        !licence.empty() && write(folder + "/LIZENZ.txt", licence) &&
+        write(folder + "/steinfall.ico", iconFile()) &&
+        write(folder + "/LIESMICH.txt", utf8ToWindows1252(readMeText(versionText)));
     return written ? 0 : 1;
 }

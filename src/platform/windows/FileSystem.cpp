@@ -7,7 +7,9 @@
 #include <windows.h>
 #include <winioctl.h>
 
+#include <array>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,21 @@ FileError outcomeOf(BOOL succeeded) {
     return succeeded ? FileError{} : lastError();
 }
 
+// Windows takes names of up to MAX_PATH characters, a folder's a few less, unless the name begins
+// with "\\?\", which also turns off its cleaning: a longer name is handed over cleaned, with
+// that prefix. A program may also declare itself aware of long names, which helps only where the
+// system's switch for them is on.
+std::wstring systemName(const std::filesystem::path& path) {
+    constexpr std::size_t longestFolderName = MAX_PATH - 12;
+    const std::wstring& name = path.native();
+    if (name.size() < longestFolderName || !path.is_absolute() || name.starts_with(L"\\\\?\\")) {
+        return name;
+    }
+    const std::wstring cleaned = path.lexically_normal().make_preferred().native();
+    if (cleaned.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + cleaned.substr(2);
+    return L"\\\\?\\" + cleaned;
+}
+
 HANDLE handleOf(FileHandle file) {
     return reinterpret_cast<HANDLE>(file.value);
 }
@@ -81,12 +98,52 @@ FileHandle fileHandleOf(HANDLE handle) {
 }
 
 DWORD attributesAt(const std::filesystem::path& path) {
-    return GetFileAttributesW(path.c_str());
+    return GetFileAttributesW(systemName(path).c_str());
 }
 
 bool isFolder(const std::filesystem::path& path) {
     const DWORD attributes = attributesAt(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Another program may hold one of the game's files for a moment, a virus scanner, a search indexer
+// or a backup tool that saw it change, and Windows then refuses to open, rename or delete it. The
+// game tries again after growing waits, 630 ms in all, before it takes the refusal as final.
+constexpr std::array<DWORD, 6> retryWaitsInMilliseconds{10, 20, 40, 80, 160, 320};
+
+// Whether a refusal may pass once the other program lets go. "Access denied" may for a file held
+// by a scanner or whose deletion is pending; never where a name is a folder or a read-only file,
+// nor where the names are all free, as in a folder whose access list keeps the game out.
+bool mayPass(DWORD number, std::initializer_list<std::filesystem::path> paths) {
+    if (number == ERROR_SHARING_VIOLATION || number == ERROR_LOCK_VIOLATION) return true;
+    if (number != ERROR_ACCESS_DENIED) return false;
+    bool held = false;
+    for (const std::filesystem::path& path : paths) {
+        const DWORD attributes = attributesAt(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            held = held || GetLastError() == ERROR_ACCESS_DENIED;
+        } else if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
+            return false;
+        } else {
+            held = true;
+        }
+    }
+    return held;
+}
+
+// A call about the files at these paths, tried again while its refusal may pass.
+template <class Call>
+bool retried(std::initializer_list<std::filesystem::path> paths, Call call) {
+    for (const DWORD wait : retryWaitsInMilliseconds) {
+        if (call()) return true;
+        const DWORD number = GetLastError();
+        if (!mayPass(number, paths)) {
+            SetLastError(number);
+            return false;
+        }
+        Sleep(wait);
+    }
+    return call();
 }
 
 // Windows refuses a folder opened as a file, or renamed onto or deleted as one, with "access
@@ -104,7 +161,8 @@ FileError errorAt(const std::filesystem::path& path) {
 HANDLE openToLookAt(const std::filesystem::path& path, Links links, DWORD access = 0) {
     const DWORD flags =
         FILE_FLAG_BACKUP_SEMANTICS | (links == Links::Keep ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-    return CreateFileW(path.c_str(), access, shareAll, nullptr, OPEN_EXISTING, flags, nullptr);
+    return CreateFileW(systemName(path).c_str(), access, shareAll, nullptr, OPEN_EXISTING, flags,
+                       nullptr);
 }
 
 // Only symbolic links and junctions are links; other reparse points (cloud placeholders,
@@ -219,9 +277,13 @@ FileSystem& FileSystem::system() {
 }
 
 FileError FileSystem::open(const std::filesystem::path& path, OpenMode mode, FileHandle& opened) {
-    const HANDLE handle = CreateFileW(path.c_str(), accessOf(mode), shareAll, nullptr,
-                                      dispositionOf(mode), FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return errorAt(path);
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    const bool succeeded = retried({path}, [&] {
+        handle = CreateFileW(systemName(path).c_str(), accessOf(mode), shareAll, nullptr,
+                             dispositionOf(mode), FILE_ATTRIBUTE_NORMAL, nullptr);
+        return handle != INVALID_HANDLE_VALUE;
+    });
+    if (!succeeded) return errorAt(path);
     opened = fileHandleOf(handle);
     return {};
 }
@@ -305,11 +367,11 @@ FileError FileSystem::setOwner(FileHandle, FileOwner) {
 // while the game works in it. The system lets go of both with the handles.
 FileError FileSystem::lockFolder(const std::filesystem::path& folder, FileHandle& held) {
     const HANDLE folderHandle =
-        CreateFileW(folder.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        CreateFileW(systemName(folder).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (folderHandle == INVALID_HANDLE_VALUE) return lastError();
     const auto lockFile = folder / pathOfUtf8(folderLockFile);
-    const HANDLE handle = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
+    const HANDLE handle = CreateFileW(systemName(lockFile).c_str(), GENERIC_READ | GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
@@ -339,7 +401,12 @@ FileError FileSystem::lockFolder(const std::filesystem::path& folder, FileHandle
 
 FileError FileSystem::renameNoReplace(const std::filesystem::path& from,
                                       const std::filesystem::path& to) {
-    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return {};
+    if (retried({from, to}, [&] {
+            return MoveFileExW(systemName(from).c_str(), systemName(to).c_str(),
+                               MOVEFILE_WRITE_THROUGH);
+        })) {
+        return {};
+    }
     const FileError error = errorAt(from);
     // A folder under the new name refuses as "access denied".
     if (error.kind == FileError::NoPermission && attributesAt(to) != INVALID_FILE_ATTRIBUTES) {
@@ -349,18 +416,24 @@ FileError FileSystem::renameNoReplace(const std::filesystem::path& from,
 }
 
 FileError FileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (retried({from, to}, [&] {
+            return MoveFileExW(systemName(from).c_str(), systemName(to).c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        })) {
         return {};
     }
     return errorAt(to);
 }
 
 FileError FileSystem::remove(const std::filesystem::path& path) {
-    return DeleteFileW(path.c_str()) ? FileError{} : errorAt(path);
+    return retried({path}, [&] { return DeleteFileW(systemName(path).c_str()); }) ? FileError{}
+                                                                                  : errorAt(path);
 }
 
 // Windows forces a folder's changes of names through a handle to the folder where the file
-// system can; where it cannot, MOVEFILE_WRITE_THROUGH has forced the renames already.
+// system can. Where it refuses, the renames rest on the file system alone: NTFS journals each
+// rename, in order, though the last ones may be undone by a power loss; FAT promises nothing.
+// MOVEFILE_WRITE_THROUGH forces only a move that copies between drives.
 FileError FileSystem::syncFolder(const std::filesystem::path& folder) {
     const HANDLE handle = openToLookAt(folder, Links::Follow, GENERIC_READ | GENERIC_WRITE);
     if (handle == INVALID_HANDLE_VALUE) {
@@ -450,9 +523,12 @@ bool FileSystem::mayWrite(const std::filesystem::path& file) {
 }
 
 // The read-only attribute of a folder does not keep anyone from changing names in it; only its
-// access list does.
+// access list does. A new file and a file's new name need the right to add files to the folder;
+// renaming or deleting a file also needs the right to delete it, which the file's own access list
+// grants ("Modify" gives it) as well as the folder's right to delete its children, so that right
+// is the file's to tell when it is renamed.
 bool FileSystem::mayChangeNamesIn(const std::filesystem::path& folder) {
-    const HANDLE handle = openToLookAt(folder, Links::Follow, FILE_ADD_FILE | FILE_DELETE_CHILD);
+    const HANDLE handle = openToLookAt(folder, Links::Follow, FILE_ADD_FILE);
     if (handle == INVALID_HANDLE_VALUE) return false;
     CloseHandle(handle);
     return true;

@@ -8,8 +8,10 @@
 #include "ui/BilanzTexts.h"
 #include "ui/LearningCurve.h"
 #include "ui/WindowTexts.h"
-#include "ui/win32/DrawingView.h"
 #include "platform/windows/Wide.h"
+#include "ui/win32/DrawingView.h"
+#include "ui/win32/GameFont.h"
+#include "ui/win32/ScaleChange.h"
 #include "ui/win32/WindowClass.h"
 
 namespace steinfall {
@@ -44,7 +46,6 @@ BilanzWindow::BilanzWindow(HWND owner, std::unique_ptr<BilanzReading> reading, i
     window_ = CreateWindowExW(0, className, wideOf(bilanzTitle).c_str(),
                               WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT,
                               0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
-    SendMessageW(window_, WM_SETFONT, SendMessageW(owner, WM_GETFONT, 0, 0), FALSE);
     for (const WPARAM size : {ICON_BIG, ICON_SMALL}) {
         SendMessageW(window_, WM_SETICON, size, SendMessageW(owner, WM_GETICON, size, 0));
     }
@@ -61,7 +62,7 @@ BilanzWindow::BilanzWindow(HWND owner, std::unique_ptr<BilanzReading> reading, i
     ShowWindow(progress_, SW_HIDE);
     close_ =
         child(L"BUTTON", wideOf(helpCloseCaption).c_str(), WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
-    layOut();
+    useDotsPerInch(dotsPerInch_);
     SetTimer(window_, readingTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
@@ -72,14 +73,26 @@ void BilanzWindow::show() {
 
 BilanzWindow::~BilanzWindow() {
     if (window_ != nullptr) DestroyWindow(window_);
+    DeleteObject(font_);
 }
 
 HWND BilanzWindow::child(const wchar_t* kind, const wchar_t* text, DWORD style, int id) {
-    HWND control = CreateWindowExW(0, kind, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                                   window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(control, WM_SETFONT, SendMessageW(window_, WM_GETFONT, 0, 0), FALSE);
-    return control;
+    return CreateWindowExW(0, kind, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+// The game's font and the view's sizes follow the dots per inch of the screen the view is on.
+void BilanzWindow::useDotsPerInch(int dotsPerInch) {
+    dotsPerInch_ = dotsPerInch;
+    HFONT previous = font_;
+    font_ = createGameFont(dotsPerInch);
+    for (HWND control : {figuresName_, figures_, sentence_, close_}) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    }
+    DeleteObject(previous);
+    curve_->setDotsPerInch(dotsPerInch);
+    layOut();
 }
 
 int BilanzWindow::scaled(int pixels) const {
@@ -105,7 +118,8 @@ void BilanzWindow::layOut() {
                buttonHeight / 2, TRUE);
     MoveWindow(close_, gap + width - buttonWidth, top, buttonWidth, buttonHeight, TRUE);
     RECT frame{0, 0, width + 2 * gap, top + buttonHeight + gap};
-    AdjustWindowRectEx(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE, 0);
+    AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE, 0,
+                             GetDpiForWindow(window_));
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -148,6 +162,11 @@ LRESULT BilanzWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         case WM_CLOSE:
             close();
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_);
+        case WM_DPICHANGED:
+            useDotsPerInch(takeProposedPlace(window_, wParam, lParam));
             return 0;
         default:
             return DefWindowProcW(window_, message, wParam, lParam);

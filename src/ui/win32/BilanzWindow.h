@@ -39,6 +39,7 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     HWND child(const wchar_t* kind, const wchar_t* text, DWORD style, int id = 0);
+    void useDotsPerInch(int dotsPerInch);
     void layOut();
     void readOn();
     void showBilanz();
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<DrawingView> curve_;
     std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
     int dotsPerInch_;
+    HFONT font_ = nullptr;
     HWND window_ = nullptr;
     HWND figuresName_ = nullptr;
     HWND figures_ = nullptr;

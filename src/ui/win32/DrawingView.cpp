@@ -31,6 +31,11 @@ void DrawingView::setDrawing(Drawing drawing) {
     InvalidateRect(window_, nullptr, TRUE);
 }
 
+void DrawingView::setDotsPerInch(int dotsPerInch) {
+    dotsPerInch_ = dotsPerInch;
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
 SIZE DrawingView::size() const {
     return {pixels(drawing_.width), pixels(drawing_.height)};
 }

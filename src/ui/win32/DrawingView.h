@@ -16,6 +16,7 @@ public:
 
     HWND handle() const { return window_; }
     void setDrawing(Drawing drawing);
+    void setDotsPerInch(int dotsPerInch);
     const Drawing& drawing() const { return drawing_; }
     // The drawing's size in pixels.
     SIZE size() const;

@@ -1,7 +1,10 @@
 #include "ui/win32/HelpWindow.h"
 
+#include <algorithm>
+
 #include "platform/windows/Wide.h"
 #include "ui/WindowTexts.h"
+#include "ui/win32/GameFont.h"
 #include "ui/win32/WindowClass.h"
 
 namespace steinfall {
@@ -17,7 +20,8 @@ constexpr SIZE buttonSize{88, 26};
 
 struct HelpState {
     int dotsPerInch;
-    HWND name, text, close;
+    HFONT font;
+    HWND name = nullptr, text = nullptr, close = nullptr;
     bool done = false;
 };
 
@@ -41,6 +45,17 @@ void layOut(HWND window, const HelpState& state) {
                buttonWidth, buttonHeight, TRUE);
 }
 
+// The game's font at the help's dots per inch, for the window and every control in it.
+void useFont(HWND window, HelpState& state) {
+    HFONT previous = state.font;
+    state.font = createGameFont(state.dotsPerInch);
+    for (HWND control : {state.name, state.text, state.close}) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), TRUE);
+    }
+    DeleteObject(previous);
+    layOut(window, state);
+}
+
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = reinterpret_cast<HelpState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (state != nullptr) {
@@ -48,6 +63,18 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             case WM_SIZE:
                 layOut(window, *state);
                 return 0;
+            case WM_GETFONT:
+                return reinterpret_cast<LRESULT>(state->font);
+            // Moved onto a screen of another scale, it takes the size Windows proposes.
+            case WM_DPICHANGED: {
+                const RECT& proposed = *reinterpret_cast<const RECT*>(lParam);
+                state->dotsPerInch = HIWORD(wParam);
+                SetWindowPos(window, nullptr, proposed.left, proposed.top,
+                             proposed.right - proposed.left, proposed.bottom - proposed.top,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+                useFont(window, *state);
+                return 0;
+            }
             case WM_COMMAND:
                 if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) state->done = true;
                 return 0;
@@ -62,23 +89,36 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 HWND child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD style, int id) {
-    HWND control = CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                                   parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(control, WM_SETFONT, SendMessageW(parent, WM_GETFONT, 0, 0), FALSE);
-    return control;
+    return CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+// Centred on the game's window, yet wholly on the screen the game is on where it fits there.
+POINT centredOn(HWND owner, SIZE size) {
+    RECT game{};
+    GetWindowRect(owner, &game);
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &screen);
+    const RECT& work = screen.rcWork;
+    const auto fitted = [](LONG wanted, LONG size, LONG low, LONG high) {
+        return std::max(low, std::min(wanted, high - size));
+    };
+    return {fitted((game.left + game.right - size.cx) / 2, size.cx, work.left, work.right),
+            fitted((game.top + game.bottom - size.cy) / 2, size.cy, work.top, work.bottom)};
 }
 }  // namespace
 
 void showHelpWindow(HWND owner, const std::wstring& text, int dotsPerInch) {
     registerWindowClass(className, procedure, GetSysColorBrush(COLOR_BTNFACE));
-    HelpState state{dotsPerInch, nullptr, nullptr, nullptr};
+    HelpState state{dotsPerInch, nullptr};
+    const SIZE size{scaled(helpSize.cx, state), scaled(helpSize.cy, state)};
+    const POINT place = centredOn(owner, size);
     HWND window =
         CreateWindowExW(WS_EX_DLGMODALFRAME, className, wideOf(helpTitle).c_str(),
-                        WS_OVERLAPPEDWINDOW & ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX), CW_USEDEFAULT,
-                        CW_USEDEFAULT, scaled(helpSize.cx, state), scaled(helpSize.cy, state),
-                        owner, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(window, WM_SETFONT, SendMessageW(owner, WM_GETFONT, 0, 0), FALSE);
+                        WS_OVERLAPPEDWINDOW & ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX), place.x, place.y,
+                        size.cx, size.cy, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     state.name = child(window, L"STATIC", wideOf(helpTextName), 0, 0);
     state.text = child(
         window, L"EDIT", text,
@@ -86,7 +126,7 @@ void showHelpWindow(HWND owner, const std::wstring& text, int dotsPerInch) {
     state.close =
         child(window, L"BUTTON", wideOf(helpCloseCaption), WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
-    layOut(window, state);
+    useFont(window, state);
 
     EnableWindow(owner, FALSE);
     ShowWindow(window, SW_SHOW);
@@ -110,6 +150,7 @@ void showHelpWindow(HWND owner, const std::wstring& text, int dotsPerInch) {
     EnableWindow(owner, TRUE);
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     DestroyWindow(window);
+    DeleteObject(state.font);
     SetActiveWindow(owner);
 }
 

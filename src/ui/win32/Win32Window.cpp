@@ -22,24 +22,24 @@
 #include "ui/win32/Announcer.h"
 #include "ui/win32/BilanzWindow.h"
 #include "ui/win32/BoardSurface.h"
+#include "ui/win32/GameFont.h"
 #include "ui/win32/GameIcon.h"
 #include "ui/win32/HelpWindow.h"
+#include "ui/win32/RunningGame.h"
+#include "ui/win32/ScaleChange.h"
 #include "ui/win32/WindowClass.h"
 
 namespace steinfall {
 
 namespace {
-constexpr wchar_t formClass[] = L"SteinfallForm";
-// A fixed window with a title bar, a close and a minimise button.
-constexpr DWORD formStyle =
-    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// A fixed window whose title bar holds the title alone: no window menu, no box to close,
+// minimise or maximise it. "C I A O" is the way out; Alt+F4 and the task bar's "close" still ask,
+// and are refused with the reason.
+constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
 constexpr int firstControlId = 100;
 // Posted on activation, so the news follows what a screen reader says of the window and of the
 // control that takes the focus.
 constexpr UINT tellNewsMessage = WM_APP;
-// The layout was measured for a small font: the system's dialog family at 10 pixels at 96 dots
-// per inch keeps every caption within its control, as in the other windows.
-constexpr int fontPixels = 10;
 // The focus frame of a label lies this far inside it.
 constexpr int focusInsetPixels = 2;
 
@@ -52,16 +52,6 @@ int screenDotsPerInch() {
     const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     return dotsPerInch;
-}
-
-HFONT dialogFont(int dotsPerInch) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    LOGFONTW font = metrics.lfMessageFont;
-    font.lfHeight = -MulDiv(fontPixels, dotsPerInch, 96);
-    font.lfWidth = 0;
-    return CreateFontIndirectW(&font);
 }
 
 // The available areas of every screen, in pixels.
@@ -114,7 +104,8 @@ void becomeAwareOfDotsPerInch() {
 
 Win32Window::Win32Window() {
     becomeAwareOfDotsPerInch();
-    dotsPerInch_ = screenDotsPerInch();
+    positionDotsPerInch_ = screenDotsPerInch();
+    dotsPerInch_ = positionDotsPerInch_;
     Gdiplus::GdiplusStartupInput startup;
     Gdiplus::GdiplusStartup(&graphics_, &startup, nullptr);
     createForm();
@@ -135,15 +126,11 @@ Win32Window::~Win32Window() {
 }
 
 void Win32Window::createForm() {
-    registerWindowClass(formClass, formProcedure);
-    form_ = CreateWindowExW(0, formClass, L"", formStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+    registerWindowClass(gameWindowClass, formProcedure);
+    form_ = CreateWindowExW(0, gameWindowClass, L"", formStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                             nullptr, nullptr, GetModuleHandleW(nullptr), this);
     windows_[indexOf(Control::Form1)] = form_;
     announcer_ = std::make_unique<Announcer>(form_);
-    icons_ = {createGameIcon(GetSystemMetrics(SM_CXICON)),
-              createGameIcon(GetSystemMetrics(SM_CXSMICON))};
-    SendMessageW(form_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons_[0]));
-    SendMessageW(form_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons_[1]));
 }
 
 void Win32Window::createControls() {
@@ -189,21 +176,34 @@ HWND Win32Window::createControl(Control control) {
     return nullptr;
 }
 
-// Fonts and places follow the dots per inch of the screen the window is on.
+// Fonts, icons and places follow the dots per inch of the screen the window is on.
 void Win32Window::useDotsPerInch(int dotsPerInch) {
     dotsPerInch_ = dotsPerInch;
     HFONT previous = font_;
-    font_ = dialogFont(dotsPerInch);
+    font_ = createGameFont(dotsPerInch);
     surface_->setDotsPerInch(dotsPerInch);
     for (HWND window : windows_)
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     DeleteObject(previous);
+    drawIcons();
     RECT frame{0, 0, pixelsAt(innerWidthTwips, dotsPerInch),
                pixelsAt(innerHeightTwips, dotsPerInch)};
-    AdjustWindowRectEx(&frame, formStyle, FALSE, 0);
+    // The frame as the system draws it, at the window's own dots per inch.
+    AdjustWindowRectExForDpi(&frame, formStyle, FALSE, 0, GetDpiForWindow(form_));
     SetWindowPos(form_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const ControlLayout& layout : initialLayout) place(layout.control);
+}
+
+// The task bar's and the task switcher's icons, drawn anew for the sizes at these dots per inch.
+void Win32Window::drawIcons() {
+    const std::array<HICON, 2> previous = icons_;
+    const UINT dotsPerInch = static_cast<UINT>(dotsPerInch_);
+    icons_ = {createGameIcon(GetSystemMetricsForDpi(SM_CXICON, dotsPerInch)),
+              createGameIcon(GetSystemMetricsForDpi(SM_CXSMICON, dotsPerInch))};
+    SendMessageW(form_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons_[0]));
+    SendMessageW(form_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons_[1]));
+    for (HICON icon : previous) DestroyIcon(icon);
 }
 
 void Win32Window::show() {
@@ -225,10 +225,13 @@ void Win32Window::handleMessage(const MSG& message) {
 }
 
 bool Win32Window::takeKey(const MSG& message) {
-    if (message.message != WM_KEYDOWN || ended_ ||
-        !(message.hwnd == form_ || IsChild(form_, message.hwnd))) {
-        return false;
+    const bool ours = message.hwnd == form_ || IsChild(form_, message.hwnd);
+    // Windows closes no window without a window menu on Alt+F4; the game says why it stays.
+    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 && ours && !ended_) {
+        explainClosing();
+        return true;
     }
+    if (message.message != WM_KEYDOWN || ended_ || !ours) return false;
     if (message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
         return moveFocus(GetKeyState(VK_SHIFT) < 0);
     }
@@ -297,6 +300,7 @@ LRESULT CALLBACK Win32Window::formProcedure(HWND window, UINT message, WPARAM wP
         return DefWindowProcW(window, message, wParam, lParam);
     }
     if (message == WM_NCDESTROY) {
+        unmarkGameFolder(window);
         self->windows_.fill(nullptr);
         self->form_ = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);
@@ -349,13 +353,23 @@ LRESULT Win32Window::handleFormMessage(UINT message, WPARAM wParam, LPARAM lPara
         case WM_CLOSE:
             if (!ended_) explainClosing();
             return 0;
-        case WM_DPICHANGED: {
-            useDotsPerInch(HIWORD(wParam));
-            const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-            SetWindowPos(form_, nullptr, suggested->left, suggested->top, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // The task bar's "close" asks so, where Windows offers it for a window without a menu.
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_CLOSE) {
+                if (!ended_) explainClosing();
+                return 0;
+            }
+            return DefWindowProcW(form_, message, wParam, lParam);
+        // Moved onto a screen of another scale: the inner area keeps its size in twips.
+        case WM_DPICHANGED:
+            useDotsPerInch(takeProposedPlace(form_, wParam, lParam));
             return 0;
-        }
+        // The game never holds up the end of the session; at its end it ends as "C I A O" does.
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_ENDSESSION:
+            if (wParam && !ended_ && sessionEnds_) sessionEnds_();
+            return 0;
         case WM_DESTROY:
             if (ended_) PostQuitMessage(0);
             return 0;
@@ -423,9 +437,12 @@ void Win32Window::tellNews() {
     announcer_->say(std::exchange(news_, {}));
 }
 
+// Refused wherever a click would be: also while a box over the window (the help, the closing
+// hint, a message) keeps it from taking clicks.
 bool Win32Window::press(Control control) {
     HWND window = handle(control);
-    if (ended_ || !isPressable(control) || !isShown(control) || !IsWindowEnabled(window)) {
+    if (ended_ || !IsWindowEnabled(form_) || explainingClosing_ || !isPressable(control) ||
+        !isShown(control) || !IsWindowEnabled(window)) {
         return false;
     }
     buttonClicked(control);
@@ -560,10 +577,14 @@ void Win32Window::place(Control control) {
     MoveWindow(handle(control), box.left, box.top, box.width, box.height, TRUE);
 }
 
+// Screen places are pixels of the whole desktop, whatever the scale of the screen they lie on;
+// they count in twips at the main screen's scale, so a stored place is the same place after a
+// move between screens of different scales.
 std::optional<ScreenPosition> Win32Window::position() const {
     RECT frame{};
     GetWindowRect(form_, &frame);
-    return ScreenPosition{twipsAt(frame.left, dotsPerInch_), twipsAt(frame.top, dotsPerInch_)};
+    return ScreenPosition{twipsAt(frame.left, positionDotsPerInch_),
+                          twipsAt(frame.top, positionDotsPerInch_)};
 }
 
 // A stored place where the window, frame included, would not lie wholly on one screen's work
@@ -571,8 +592,8 @@ std::optional<ScreenPosition> Win32Window::position() const {
 void Win32Window::setPosition(ScreenPosition position) {
     RECT frame{};
     GetWindowRect(form_, &frame);
-    const ScreenPoint wanted{pixelsAt(position.left, dotsPerInch_),
-                             pixelsAt(position.top, dotsPerInch_)};
+    const ScreenPoint wanted{pixelsAt(position.left, positionDotsPerInch_),
+                             pixelsAt(position.top, positionDotsPerInch_)};
     const ScreenPoint fitted =
         fittedPosition(wanted, frame.right - frame.left, frame.bottom - frame.top, workAreas());
     SetWindowPos(form_, nullptr, fitted.x, fitted.y, 0, 0,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,9 +20,10 @@ class BoardSurface;
 // The game's window with the system's own controls: the layout's 21 controls on a fixed window,
 // placed in twips at the window's dots per inch. It forwards clicks, keys and check-box changes to
 // the game and draws what the game asks for; the game's rules stay in the engine. Around the
-// layout it offers help on F1 and the player's record on F2, explains why it does not close from
-// the title bar, and lets keyboard and screen-reader users reach every control. Labels the game
-// reacts to are owner-drawn buttons, so Tab reaches them and a screen reader presses them.
+// layout it offers help on F1 and the player's record on F2, explains why it does not close on
+// Alt+F4 or from the task bar, and lets keyboard and screen-reader users reach every control.
+// Labels the game reacts to are owner-drawn buttons, so Tab reaches them and a screen reader
+// presses them.
 class Win32Window final : public PlacingWindow, private AccessibleControls {
 public:
     Win32Window();
@@ -40,6 +42,8 @@ public:
         return bilanz_ && bilanz_->handle() != nullptr ? bilanz_.get() : nullptr;
     }
     int dotsPerInch() const { return dotsPerInch_; }
+    // What ends the game when the session ends: Windows ends the program once it returns.
+    void whenSessionEnds(std::function<void()> end) { sessionEnds_ = std::move(end); }
 
     // Runs the messages until the program ends.
     void runMessageLoop();
@@ -87,6 +91,7 @@ private:
     void createControls();
     HWND createControl(Control control);
     void useDotsPerInch(int dotsPerInch);
+    void drawIcons();
     void place(Control control) override;
     std::optional<Control> controlOf(HWND window) const;
     void buttonClicked(Control control);
@@ -116,9 +121,12 @@ private:
     std::string boardDescription_;
     std::map<Colour, HBRUSH> brushes_;
     HFONT font_ = nullptr;
-    std::array<HICON, 2> icons_{};  // the title bar's and the task switcher's
+    std::array<HICON, 2> icons_{};  // the task switcher's and the task bar's
     ULONG_PTR graphics_ = 0;
     int dotsPerInch_ = 96;
+    // The main screen's, in which stored places count.
+    int positionDotsPerInch_ = 96;
+    std::function<void()> sessionEnds_;
     WindowEvents* events_ = nullptr;
     bool ended_ = false;
     bool explainingClosing_ = false;

@@ -23,6 +23,7 @@
 #include "ui/Bilanz.h"
 #include "ui/BilanzTexts.h"
 #include "ui/CommandLine.h"
+#include "ui/win32/RunningGame.h"
 #include "ui/win32/Win32Window.h"
 
 namespace {
@@ -82,20 +83,33 @@ int main(int argc, char** argv) {
         return refused ? 2 : EXIT_SUCCESS;
     }
 
-    CoInitialize(nullptr);
     const std::filesystem::path folder =
         command.desktop ? desktopFolder(true) : steinfall::startFolder();
+    // A second start in the folder of a running game, from the Start menu say, brings that game
+    // to the front. A game elsewhere whose memory is a link into the folder is not found so:
+    // start-up tells the player about it.
+    steinfall::FileStatus folderStatus;
+    const bool folderKnown =
+        !steinfall::FileSystem::system().statusAt(folder, steinfall::Links::Follow, folderStatus);
+    if (folderKnown && steinfall::bringGameToFront(folderStatus.identity)) return EXIT_SUCCESS;
+
+    CoInitialize(nullptr);
     int exitCode = EXIT_SUCCESS;
     {
         steinfall::Win32Window window;
         const steinfall::SystemClock clock;
         steinfall::MersenneRandom random;
         steinfall::Form1 game(window, clock, random, folder);
+        window.whenSessionEnds([&game] { game.endWithSession(); });
         game.startUp();
         // Start-up ends the program at once when it cannot work in its folder.
         if (window.ended()) {
             exitCode = EXIT_FAILURE;
         } else {
+            if (folderKnown) {
+                steinfall::markGameFolder(window.handle(steinfall::Control::Form1),
+                                          folderStatus.identity);
+            }
             window.show();
             window.runMessageLoop();
         }
