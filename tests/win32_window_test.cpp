@@ -210,7 +210,6 @@ private:
 struct ShownGame {
     ShownGame(FixedClock& clock, ScriptedRandom& random, const std::filesystem::path& folder)
         : game(window, clock, random, folder) {
-        window.whenSessionEnds([this] { game.endWithSession(); });
         game.startUp();
         window.show();
         handleMessages(window);
@@ -306,8 +305,8 @@ TEST_F(Win32WindowTest, ASessionWritesTheSameFilesAsThroughAnyOtherWindow) {
         // Alt+F4, and the task bar's "close".
         constexpr LPARAM altHeld = 1 << 29;
         const std::pair<HWND, MSG> requests[] = {
-            {GetFocus(), {nullptr, WM_SYSKEYDOWN, VK_F4, 1 | altHeld}},
-            {window.handle(Control::Form1), {nullptr, WM_SYSCOMMAND, SC_CLOSE, 0}}};
+            {GetFocus(), {nullptr, WM_SYSKEYDOWN, VK_F4, 1 | altHeld, 0, {}}},
+            {window.handle(Control::Form1), {nullptr, WM_SYSCOMMAND, SC_CLOSE, 0, 0, {}}}};
         for (const auto& [target, request] : requests) {
             ModalAnswer hint(L"#32770", WM_COMMAND, IDOK);
             PostMessageW(target, request.message, request.wParam, request.lParam);

@@ -214,17 +214,11 @@ std::unique_ptr<BilanzReading> Form1::readBilanz() const {
     return std::make_unique<BilanzReading>(folder_.fileSystem(), folder_.path());
 }
 
-// Where "C I A O" could be pressed, the session's end is that press. Before a result is declared
-// nobody has said who won, so the game is not learnt; the settings and the end record are written
-// all the same.
+// The session's end ends the run as "C I A O" does. Before a result is declared nobody has said
+// who won, so only then is the game not learnt.
 void Form1::sessionEnding() {
-    if (window_.isShown(Control::Command1)) {
-        clicked(Control::Command1);
-        return;
-    }
-    saveSettings();
-    log_.writeEnd();
-    endRun();
+    HandlerScope scope(*this);
+    exitClicked();
 }
 
 void Form1::newGameClicked() {
@@ -240,11 +234,6 @@ void Form1::exitClicked() {
     log_.writeEnd();
     reportProblems("das Programm wird beendet");
     endRun();
-}
-
-void Form1::endWithSession() {
-    HandlerScope scope(*this);
-    exitClicked();
 }
 
 void Form1::announce(std::string_view sentence) {

@@ -55,9 +55,6 @@ public:
     // Runs once, before the window is first shown. When another game plays in the folder, or its
     // memory or log cannot be used, the user is told and the program ends.
     void startUp();
-    // The desktop session is ending: the run ends as "C I A O" ends it, and a game whose result
-    // is not declared is not learnt.
-    void endWithSession();
 
     void clicked(Control control) override;
     void checkChanged(Control checkBox) override;

@@ -9,6 +9,7 @@
 #include "ui/LearningCurve.h"
 #include "ui/WindowTexts.h"
 #include "platform/windows/Wide.h"
+#include "ui/win32/DialogLayout.h"
 #include "ui/win32/DrawingView.h"
 #include "ui/win32/GameFont.h"
 #include "ui/win32/ScaleChange.h"
@@ -17,15 +18,13 @@
 namespace steinfall {
 
 namespace {
-constexpr wchar_t className[] = L"SteinfallBilanz";
+constexpr wchar_t bilanzClass[] = L"SteinfallBilanz";
 constexpr UINT_PTR readingTimer = 1;
 constexpr int progressSteps = 1000;
 // Places and sizes in pixels at 96 dots per inch.
-constexpr int margin = 8;
 constexpr int nameHeight = 16;
 constexpr int figuresHeight = 230;
 constexpr int sentenceHeight = 34;
-constexpr SIZE buttonSize{88, 26};
 
 // The edit controls break lines at a carriage return and a line feed only.
 std::wstring editText(const std::string& text) {
@@ -42,8 +41,8 @@ BilanzWindow::BilanzWindow(HWND owner, std::unique_ptr<BilanzReading> reading, i
     : reading_(std::move(reading)), dotsPerInch_(dotsPerInch) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
-    registerWindowClass(className, procedure, GetSysColorBrush(COLOR_BTNFACE));
-    window_ = CreateWindowExW(0, className, wideOf(bilanzTitle).c_str(),
+    registerWindowClass(bilanzClass, procedure, GetSysColorBrush(COLOR_BTNFACE));
+    window_ = CreateWindowExW(0, bilanzClass, wideOf(bilanzTitle).c_str(),
                               WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT,
                               0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
     for (const WPARAM size : {ICON_BIG, ICON_SMALL}) {
@@ -103,8 +102,8 @@ int BilanzWindow::scaled(int pixels) const {
 // progress bar beside the button.
 void BilanzWindow::layOut() {
     const SIZE curve = curve_->size();
-    const int gap = scaled(margin), width = curve.cx;
-    const int buttonWidth = scaled(buttonSize.cx), buttonHeight = scaled(buttonSize.cy);
+    const int gap = scaled(dialogMargin), width = curve.cx;
+    const int buttonWidth = scaled(dialogButtonSize.cx), buttonHeight = scaled(dialogButtonSize.cy);
     int top = gap;
     MoveWindow(figuresName_, gap, top, width, scaled(nameHeight), TRUE);
     top += scaled(nameHeight);

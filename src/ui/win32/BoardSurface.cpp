@@ -9,7 +9,7 @@
 namespace steinfall {
 
 namespace {
-constexpr wchar_t className[] = L"SteinfallBoard";
+constexpr wchar_t boardClass[] = L"SteinfallBoard";
 // Half the pen of 10 pixels at 96 dots per inch, in twips.
 constexpr float halfPen = 10 * twipsPerPixel / 2.0F;
 // The focus frame lies in the white margin around the board, this far inside the surface.
@@ -28,8 +28,8 @@ COLORREF colorRefOf(Colour colour) {
 }
 
 BoardSurface::BoardSurface(HWND parent, int id) {
-    registerWindowClass(className, DefWindowProcW);
-    window_ = CreateWindowExW(0, className, L"", WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 0,
+    registerWindowClass(boardClass, DefWindowProcW);
+    window_ = CreateWindowExW(0, boardClass, L"", WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 0,
                               0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -12,13 +12,13 @@
 namespace steinfall {
 
 namespace {
-constexpr wchar_t className[] = L"SteinfallDrawing";
+constexpr wchar_t drawingClass[] = L"SteinfallDrawing";
 }  // namespace
 
 DrawingView::DrawingView(HWND parent, int dotsPerInch) : dotsPerInch_(dotsPerInch) {
-    registerWindowClass(className, procedure);
-    window_ = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
+    registerWindowClass(drawingClass, procedure);
+    window_ = CreateWindowExW(0, drawingClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 

@@ -4,19 +4,18 @@
 
 #include "platform/windows/Wide.h"
 #include "ui/WindowTexts.h"
+#include "ui/win32/DialogLayout.h"
 #include "ui/win32/GameFont.h"
 #include "ui/win32/WindowClass.h"
 
 namespace steinfall {
 
 namespace {
-constexpr wchar_t className[] = L"SteinfallHelp";
+constexpr wchar_t helpClass[] = L"SteinfallHelp";
 // Apart from IDOK and IDCANCEL, so that the text's notifications close nothing.
 constexpr int textId = 100;
-// The help's size and its margins in pixels at 96 dots per inch.
+// The help's size in pixels at 96 dots per inch.
 constexpr SIZE helpSize{640, 520};
-constexpr int margin = 8;
-constexpr SIZE buttonSize{88, 26};
 
 struct HelpState {
     int dotsPerInch;
@@ -33,9 +32,9 @@ int scaled(int pixels, const HelpState& state) {
 void layOut(HWND window, const HelpState& state) {
     RECT client{};
     GetClientRect(window, &client);
-    const int gap = scaled(margin, state);
-    const int buttonWidth = scaled(buttonSize.cx, state),
-              buttonHeight = scaled(buttonSize.cy, state);
+    const int gap = scaled(dialogMargin, state);
+    const int buttonWidth = scaled(dialogButtonSize.cx, state),
+              buttonHeight = scaled(dialogButtonSize.cy, state);
     const int nameHeight = scaled(16, state);
     MoveWindow(state.name, gap, gap, client.right - 2 * gap, nameHeight, TRUE);
     const int textTop = 2 * gap + nameHeight;
@@ -111,12 +110,12 @@ POINT centredOn(HWND owner, SIZE size) {
 }  // namespace
 
 void showHelpWindow(HWND owner, const std::wstring& text, int dotsPerInch) {
-    registerWindowClass(className, procedure, GetSysColorBrush(COLOR_BTNFACE));
+    registerWindowClass(helpClass, procedure, GetSysColorBrush(COLOR_BTNFACE));
     HelpState state{dotsPerInch, nullptr};
     const SIZE size{scaled(helpSize.cx, state), scaled(helpSize.cy, state)};
     const POINT place = centredOn(owner, size);
     HWND window =
-        CreateWindowExW(WS_EX_DLGMODALFRAME, className, wideOf(helpTitle).c_str(),
+        CreateWindowExW(WS_EX_DLGMODALFRAME, helpClass, wideOf(helpTitle).c_str(),
                         WS_OVERLAPPEDWINDOW & ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX), place.x, place.y,
                         size.cx, size.cy, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     state.name = child(window, L"STATIC", wideOf(helpTextName), 0, 0);

@@ -368,7 +368,7 @@ LRESULT Win32Window::handleFormMessage(UINT message, WPARAM wParam, LPARAM lPara
         case WM_QUERYENDSESSION:
             return TRUE;
         case WM_ENDSESSION:
-            if (wParam && !ended_ && sessionEnds_) sessionEnds_();
+            if (wParam && !ended_ && events_ != nullptr) events_->sessionEnding();
             return 0;
         case WM_DESTROY:
             if (ended_) PostQuitMessage(0);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,8 +41,6 @@ public:
         return bilanz_ && bilanz_->handle() != nullptr ? bilanz_.get() : nullptr;
     }
     int dotsPerInch() const { return dotsPerInch_; }
-    // What ends the game when the session ends: Windows ends the program once it returns.
-    void whenSessionEnds(std::function<void()> end) { sessionEnds_ = std::move(end); }
 
     // Runs the messages until the program ends.
     void runMessageLoop();
@@ -126,7 +123,6 @@ private:
     int dotsPerInch_ = 96;
     // The main screen's, in which stored places count.
     int positionDotsPerInch_ = 96;
-    std::function<void()> sessionEnds_;
     WindowEvents* events_ = nullptr;
     bool ended_ = false;
     bool explainingClosing_ = false;

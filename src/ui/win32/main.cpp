@@ -100,7 +100,6 @@ int main(int argc, char** argv) {
         const steinfall::SystemClock clock;
         steinfall::MersenneRandom random;
         steinfall::Form1 game(window, clock, random, folder);
-        window.whenSessionEnds([&game] { game.endWithSession(); });
         game.startUp();
         // Start-up ends the program at once when it cannot work in its folder.
         if (window.ended()) {
