@@ -296,21 +296,26 @@ async function memorySurvivesKilledRewrites(page, browser) {
   const rewritten = (await filesOf(page))['Datensammlung.txt'];
   assert.notEqual(rewritten, old);
   const kills = 20;
+  const found = {old: 0, new: 0};
   for (let kill = 0; kill < kills; ++kill) {
     await page.goto(origin + '/blank.html');  // the game there ends and lets go of its folder
     const victim = await browser.newPage();
     await playToTheReward(victim, old);
     await new Promise(wait => setTimeout(wait, Math.random() * rewriting * 1.2));
+    const crashed = new Promise(answer => victim.once('error', answer));
     const session = await victim.createCDPSession();
-    await session.send('Page.crash').catch(() => {});
+    session.send('Page.crash').catch(() => {});
+    await crashed;
     await victim.close();
     await open(page);
     const told = await page.evaluate(() => !!document.querySelector('#box[open]'));
     assert.ok(!told, `kill ${kill}: the start after it said something`);
     const memory = (await filesOf(page))['Datensammlung.txt'];
     assert.ok(memory === old || memory === rewritten, `kill ${kill}: neither old nor new memory`);
+    found[memory === old ? 'old' : 'new'] += 1;
   }
-  console.log(`     ${kills} kills during a rewrite of ${rewriting} ms`);
+  console.log(`     ${kills} kills in a rewrite of ${rewriting} ms: old memory ${found.old} times, ` +
+              `new ${found.new}`);
 }
 
 // With the origin's quota used up, start-up's first file fails and the game says why in German;
