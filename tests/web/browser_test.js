@@ -246,7 +246,8 @@ async function namesInTheAccessibilityTree(page) {
     if (['button', 'checkbox', 'image'].includes(node.role)) named.push(`${node.role} ${node.name}`);
     for (const child of node.children || []) walk(child);
   };
-  walk(await page.accessibility.snapshot());
+  const window = await page.$('#stage');
+  walk(await page.accessibility.snapshot({root: window, interestingOnly: false}));
   assert.deepEqual(named.sort(), [
     'button Computer gewinnt', 'button Computer zieht', 'button Spalte 0', 'button Spalte 1',
     'button Spalte 2', 'button Spalte 3', 'button Spalte 4', 'button Spalte 5',
@@ -333,9 +334,47 @@ async function fullQuotaIsTold(page) {
   assert.equal((await filesOf(page))['Datensammlung.txt'], memory);
 }
 
+// --- Moving the files --------------------------------------------------------------------------
+
+// "Dateien sichern" gives a zip of the folder; "Dateien laden" of that zip in another browser's
+// folder gives back the same bytes, and keeps that browser's own memory aside under a new name.
+async function filesRoundTripThroughAZip(page) {
+  await prepare(page, {'Datensammlung.txt': recordedMemory()}, {random: manyRandomNumbers});
+  await open(page);
+  const saved = await filesOf(page);
+  const zip = await page.evaluate(async () => {
+    const bytes = new Uint8Array(await (await folderAsZip()).arrayBuffer());
+    let text = '';
+    for (let at = 0; at < bytes.length; at += 8192) {
+      text += String.fromCharCode(...bytes.subarray(at, at + 8192));
+    }
+    return text;
+  });
+  const zipFile = path.join(fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'steinfall-')),
+                            'STEINFALL-Dateien.zip');
+  fs.writeFileSync(zipFile, zip, 'latin1');
+
+  const own = generatedMemory(10);
+  await prepare(page, {'Datensammlung.txt': own}, {random: manyRandomNumbers});
+  await open(page);
+  const reloaded = page.waitForNavigation();
+  await (await page.$('#chosen-files')).uploadFile(zipFile);
+  await reloaded;
+  await handled(page);
+  const loaded = await filesOf(page);
+  for (const name of ['Datensammlung.txt', 'Anleitung.txt', 'Testbilder.txt']) {
+    assert.equal(loaded[name], saved[name], name);
+  }
+  const aside = Object.keys(loaded).filter(name => /^Datensammlung-[-0-9]+\.bak$/.test(name));
+  assert.equal(aside.length, 1, Object.keys(loaded).join(' '));
+  assert.equal(loaded[aside[0]], own);
+  assert.match(await page.$eval('#notice', notice => notice.textContent),
+               new RegExp(`"Datensammlung.txt" als "${aside[0]}"`));
+}
+
 const tests = {
   chromium: [recordedSession, secondTabRefused, namesInTheAccessibilityTree,
-             memorySurvivesKilledRewrites, fullQuotaIsTold],
+             memorySurvivesKilledRewrites, fullQuotaIsTold, filesRoundTripThroughAZip],
   firefox: [recordedSession, secondTabRefused],
 };
 

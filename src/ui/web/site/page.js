@@ -175,7 +175,8 @@ function paintDrawing(canvas, drawing) {
 // The window keeps its layout; the page scales it as a whole to the viewport.
 function pageScale() {
   if (!formSize.width) return 1;
-  return Math.min(window.innerWidth / formSize.width, window.innerHeight / formSize.height);
+  const height = window.innerHeight - document.getElementById('file-bar').offsetHeight;
+  return Math.min(window.innerWidth / formSize.width, height / formSize.height);
 }
 
 function fit() {
@@ -350,5 +351,66 @@ async function askToKeepFiles() {
        'speichern.');
 }
 askToKeepFiles().catch(() => {});
+
+// The game's files leave and arrive only between the game's events. Loading stops the game, whose
+// files are whole then, and starts it again on the loaded ones; the page then tells what it did.
+const chosenFiles = document.getElementById('chosen-files');
+
+document.getElementById('save-files').addEventListener('click', async () => {
+  if (ended || document.documentElement.dataset.pending !== '0') return;
+  try {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(await folderAsZip());
+    link.download = 'STEINFALL-Dateien.zip';
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  } catch (error) {
+    tell('Die Dateien konnten nicht gesichert werden: ' + error.message);
+  }
+});
+
+document.getElementById('load-files').addEventListener('click', () => {
+  if (ended || document.documentElement.dataset.pending !== '0') return;
+  if (exitButton && !exitButton.hidden) {
+    tell('Zuerst lernt der Computer das erklärte Spiel: Klicken Sie „Neustart“ oder „C I A O“ ' +
+         'und laden Sie die Dateien danach.');
+    return;
+  }
+  chosenFiles.click();
+});
+
+chosenFiles.addEventListener('change', async () => {
+  const picked = [...chosenFiles.files];
+  chosenFiles.value = '';
+  if (!picked.length) return;
+  let files = [];
+  try {
+    for (const file of picked) {
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      files = files.concat(/\.zip$/i.test(file.name) ? await filesInZip(bytes)
+                                                     : [{name: file.name, bytes: bytes}]);
+    }
+  } catch (error) {
+    tell(`Die Dateien konnten nicht gelesen werden (${error.message}); nichts wurde geladen.`);
+    return;
+  }
+  ended = true;
+  worker.terminate();
+  let told;
+  try {
+    told = await loadFiles(files);
+  } catch (error) {
+    told = `Beim Laden der Dateien ging etwas schief (${error.message}). Was schon geladen ` +
+           'war, bleibt; jede ersetzte Datei liegt unter neuem Namen im Ordner.';
+  }
+  sessionStorage.setItem('steinfall-loaded', told);
+  location.reload();
+});
+
+const loadedBefore = sessionStorage.getItem('steinfall-loaded');
+if (loadedBefore) {
+  sessionStorage.removeItem('steinfall-loaded');
+  tell(loadedBefore);
+}
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
