@@ -237,6 +237,21 @@ async function secondTabRefused(page, browser) {
   await second.close();
 }
 
+// Closing the tab while a declared game is not yet learnt makes the browser ask first.
+async function leavingAnUnlearntGameAsksFirst(page, browser) {
+  const leaving = await browser.newPage();
+  await prepare(leaving, {}, {random: manyRandomNumbers});
+  await open(leaving);
+  await click(leaving, 'Label3');
+  const asked = new Promise(answer => leaving.once('dialog', dialog => {
+    answer(dialog.type());
+    dialog.accept();
+  }));
+  await leaving.close({runBeforeUnload: true});
+  const none = new Promise(answer => setTimeout(() => answer('no question'), 5000));
+  assert.equal(await Promise.race([asked, none]), 'beforeunload');
+}
+
 // Every control a screen reader may press, and the board, by its name from the game's table.
 async function namesInTheAccessibilityTree(page) {
   await prepare(page, {}, {random: [humanBegins]});
@@ -374,7 +389,8 @@ async function filesRoundTripThroughAZip(page) {
 
 const tests = {
   chromium: [recordedSession, secondTabRefused, namesInTheAccessibilityTree,
-             memorySurvivesKilledRewrites, fullQuotaIsTold, filesRoundTripThroughAZip],
+             memorySurvivesKilledRewrites, fullQuotaIsTold, filesRoundTripThroughAZip,
+             leavingAnUnlearntGameAsksFirst],
   firefox: [recordedSession, secondTabRefused],
 };
 
