@@ -237,6 +237,25 @@ async function secondTabRefused(page, browser) {
   await second.close();
 }
 
+// F1 shows the keys and the help texts, F2 the player's record with its learning curve; Escape
+// closes either, and the game goes on.
+async function helpAndRecordOnF1AndF2(page) {
+  await prepare(page, {}, {random: manyRandomNumbers});
+  await open(page);
+  for (const [key, dialog, title, text] of [
+         ['F1', '#help', 'STEINFALL - Hilfe', /Anleitung/],
+         ['F2', '#bilanz', 'STEINFALL - Bilanz', /^Erklärte Spiele: 0\n/]]) {
+    await press(page, key);
+    assert.equal(await page.$eval(`${dialog} h2`, heading => heading.textContent), title);
+    assert.match(await page.$eval(`${dialog} pre`, shown => shown.textContent), text);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector(`${dialog}:not([open])`);
+  }
+  await press(page, '3');
+  assert.equal(await page.$eval('#news', news => news.textContent),
+               'Spieler: Spalte 3. Am Zug: Computer.');
+}
+
 // Closing the tab while a declared game is not yet learnt makes the browser ask first.
 async function leavingAnUnlearntGameAsksFirst(page, browser) {
   const leaving = await browser.newPage();
@@ -390,8 +409,8 @@ async function filesRoundTripThroughAZip(page) {
 const tests = {
   chromium: [recordedSession, secondTabRefused, namesInTheAccessibilityTree,
              memorySurvivesKilledRewrites, fullQuotaIsTold, filesRoundTripThroughAZip,
-             leavingAnUnlearntGameAsksFirst],
-  firefox: [recordedSession, secondTabRefused],
+             leavingAnUnlearntGameAsksFirst, helpAndRecordOnF1AndF2],
+  firefox: [recordedSession, secondTabRefused, filesRoundTripThroughAZip, helpAndRecordOnF1AndF2],
 };
 
 let origin;
