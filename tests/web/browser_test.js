@@ -310,10 +310,32 @@ function generatedMemory(lines) {
 
 const manyRandomNumbers = Array(40).fill(humanBegins);
 
-// Up to the reward: a move of each side, then "Guter Zug", which rewrites the memory. Gives the
-// time from the click to the page.
-async function playToTheReward(page, memory) {
-  await prepare(page, {'Datensammlung.txt': memory}, {random: manyRandomNumbers});
+// A file's bytes as a SHA-256 digest, read in the page: cheaper than carrying 4.5 MB out. The
+// game's memory, or a file beside the game's folder.
+function digestOf(page, names = ['STEINFALL', 'Datensammlung.txt']) {
+  return page.evaluate(async names => {
+    let folder = await navigator.storage.getDirectory();
+    for (const name of names.slice(0, -1)) folder = await folder.getDirectoryHandle(name);
+    const file = await (await folder.getFileHandle(names[names.length - 1])).getFile();
+    const digest = await crypto.subtle.digest('SHA-256', await file.arrayBuffer());
+    return Array.from(new Uint8Array(digest), byte => byte.toString(16)).join('');
+  }, names);
+}
+
+// Up to the reward: a move of each side, then "Guter Zug", which rewrites the memory. The game
+// starts on the memory kept in "killed-memory.txt" beside its folder.
+async function playToTheReward(page) {
+  await page.goto(origin + '/blank.html');
+  await page.evaluate(async () => {
+    const root = await navigator.storage.getDirectory();
+    await root.removeEntry('STEINFALL', {recursive: true}).catch(() => {});
+    const game = await root.getDirectoryHandle('STEINFALL', {create: true});
+    const kept = await (await root.getFileHandle('killed-memory.txt')).getFile();
+    const writable =
+        await (await game.getFileHandle('Datensammlung.txt', {create: true})).createWritable();
+    await writable.write(kept);
+    await writable.close();
+  });
   await open(page);
   await press(page, '3');
   await click(page, 'Label1');
@@ -324,18 +346,26 @@ async function playToTheReward(page, memory) {
 // The renderer, and with it the game's worker, killed at random moments of the memory's
 // rewrite: the next start finds the old memory or the new one, and says nothing.
 async function memorySurvivesKilledRewrites(page, browser) {
-  const old = generatedMemory(100000);
-  const clicked = await playToTheReward(page, old);
+  await prepare(page, {}, {random: manyRandomNumbers});
+  await page.evaluate(async memory => {
+    const root = await navigator.storage.getDirectory();
+    const writable =
+        await (await root.getFileHandle('killed-memory.txt', {create: true})).createWritable();
+    await writable.write(Uint8Array.from(memory, c => c.charCodeAt(0)));
+    await writable.close();
+  }, generatedMemory(100000));
+  const old = await digestOf(page, ['killed-memory.txt']);
+  const clicked = await playToTheReward(page);
   await handled(page);
   const rewriting = Date.now() - clicked;
-  const rewritten = (await filesOf(page))['Datensammlung.txt'];
+  const rewritten = await digestOf(page);
   assert.notEqual(rewritten, old);
   const kills = 20;
   const found = {old: 0, new: 0};
   for (let kill = 0; kill < kills; ++kill) {
     await page.goto(origin + '/blank.html');  // the game there ends and lets go of its folder
     const victim = await browser.newPage();
-    await playToTheReward(victim, old);
+    await playToTheReward(victim);
     await new Promise(wait => setTimeout(wait, Math.random() * rewriting * 1.2));
     const crashed = new Promise(answer => victim.once('error', answer));
     const session = await victim.createCDPSession();
@@ -345,7 +375,7 @@ async function memorySurvivesKilledRewrites(page, browser) {
     await open(page);
     const told = await page.evaluate(() => !!document.querySelector('#box[open]'));
     assert.ok(!told, `kill ${kill}: the start after it said something`);
-    const memory = (await filesOf(page))['Datensammlung.txt'];
+    const memory = await digestOf(page);
     assert.ok(memory === old || memory === rewritten, `kill ${kill}: neither old nor new memory`);
     found[memory === old ? 'old' : 'new'] += 1;
   }
