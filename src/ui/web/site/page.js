@@ -337,6 +337,16 @@ window.addEventListener('beforeunload', event => {
 });
 
 window.addEventListener('resize', fit);
+
+// A window moved to a screen of another pixel ratio paints the board anew, sharp there.
+function repaintAtNewPixelRatio() {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+      .addEventListener('change', () => {
+        paintBoard();
+        repaintAtNewPixelRatio();
+      }, {once: true});
+}
+repaintAtNewPixelRatio();
 document.getElementById('again').addEventListener('click', () => location.reload());
 
 // The browser may drop a site's storage when the disk runs full, unless it promised to keep it.
