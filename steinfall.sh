@@ -7,6 +7,8 @@
 #   bash steinfall.sh paket     build the Debian package; its path is the last line printed
 #   bash steinfall.sh windows   build the Windows installer and zip; the installer's path is the
 #                               last line printed
+#   bash steinfall.sh web       build the game for the browser and serve it on
+#                               http://127.0.0.1:8080/
 #
 # Each command builds in a folder of its own, so they can follow each other in any order.
 set -euo pipefail
@@ -14,12 +16,16 @@ cd "$(dirname "$0")"
 
 # What each command needs from Debian.
 play_packages=(g++ cmake ninja-build qt6-base-dev)
-test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev desktop-file-utils appstream
-    libxml2-utils clang clang-format libclang-rt-14-dev gnuplot-nox ccache weston qt6-wayland sway
-    x11-utils xdotool g++-mingw-w64-x86-64-posix wine wine64 xvfb nsis zip)
 package_packages=("${play_packages[@]}" dpkg-dev file lintian)
 # The host compiler builds the tool that draws the icon file; wine runs what the build runs.
 windows_packages=(g++ cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 nsis zip)
+# Debian's emscripten; node runs its tools and draws the icons; python3 serves the site. The
+# browser tests drive Debian's browsers with puppeteer-core from npm.
+web_packages=(emscripten nodejs cmake ninja-build zip python3)
+browser_test_packages=("${web_packages[@]}" chromium firefox-esr)
+test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev desktop-file-utils appstream
+    libxml2-utils clang clang-format libclang-rt-14-dev gnuplot-nox ccache weston qt6-wayland sway
+    x11-utils xdotool "${windows_packages[@]}" xvfb "${browser_test_packages[@]}")
 
 # Installs the packages that are missing. Only root may: anyone else is told what to run.
 need() {
@@ -107,7 +113,7 @@ test_on_windows() {
 }
 
 # Tests that mostly wait (for the programs they kill, for wine, for a display) run in the
-# background while the next build compiles. Their reports follow at the end, and any failure
+# background while the next build compiles or the browsers play. Their reports follow at the end, and any failure
 # fails the command.
 background_runs=()
 in_background() {
@@ -135,7 +141,8 @@ test_everything() {
     build_for_windows
     in_background build-windows/ctest.log test_on_windows
     build_with_clang
-    ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
+    in_background build-clang/ctest.log ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
+    test_in_browsers
     await_background
 }
 
@@ -182,10 +189,39 @@ windows_release() {
     realpath build-windows-paket/STEINFALL-*-setup.exe
 }
 
+# The game for the browser in build-web/: the site in build-web/site/, its zip beside it, and the
+# test site the browser tests play. Debian's emscripten runs its node tools with node modules
+# from /usr/share/nodejs and uses the system libraries Debian built for it.
+build_web() {
+    need "${web_packages[@]}"
+    export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build build-web
+}
+
+web() {
+    build_web
+    realpath build-web/STEINFALL-*-web.zip
+    echo "STEINFALL läuft unter http://127.0.0.1:8080/ (Strg+C beendet den Server)."
+    exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
+}
+
+# The web window and the browser's files in headless Chromium and Firefox ESR. puppeteer-core
+# comes from npm at the version package-lock.json pins (it runs on Debian's Node.js 18) and
+# downloads no browser.
+test_in_browsers() {
+    need "${browser_test_packages[@]}"
+    command -v npm >/dev/null || need npm
+    build_web
+    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+    node tests/web/browser_test.js build-web/test-site tests/expected
+}
+
 case "${1:-}" in
     spielen) play ;;
     test) test_everything ;;
     paket) package ;;
     windows) windows_release ;;
-    *) echo "Aufruf: bash steinfall.sh spielen|test|paket|windows" >&2; exit 2 ;;
+    web) web ;;
+    *) echo "Aufruf: bash steinfall.sh spielen|test|paket|windows|web" >&2; exit 2 ;;
 esac

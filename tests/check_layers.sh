@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Keeps the house in order: only platform/ talks to the system (and the Windows window, which is
-# made of Win32 calls), windows.h stays in platform/windows/ and ui/win32/, only ui/qt/ knows Qt,
+# made of Win32 calls, and the browser's, which reaches its page through emscripten), windows.h stays in platform/windows/ and ui/win32/, only ui/qt/ knows Qt,
 # neither window includes the other, the recording window stays a test double, and includes run
 # downward through the layers.
 # Usage: check_layers.sh SOURCE_FOLDER (the project's src/)
@@ -42,7 +42,7 @@ while IFS= read -r -d '' file; do
             fault "$file:$number: includes upward: $header" ;;
         esac
     done < <(grep -n '#include' "$file")
-done < <(find . \( -path ./ui/qt -o -path ./ui/win32 \) -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 | sed -z 's|^\./||')
+done < <(find . \( -path ./ui/qt -o -path ./ui/win32 -o -path ./ui/web \) -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 | sed -z 's|^\./||')
 
 # The Qt folder: no system header either (Qt carries those calls).
 while IFS= read -r hit; do
@@ -56,6 +56,17 @@ done < <(grep -rnE '#include (<Q|"ui/qt/)' ui/win32 2>/dev/null)
 while IFS= read -r hit; do
     fault "$hit: the Qt window includes the Windows one"
 done < <(grep -rn '#include "ui/win32/' ui/qt 2>/dev/null)
+
+# The browser's window reaches its page through emscripten alone, and knows neither other window.
+while IFS= read -r hit; do
+    fault "$hit: a system header in the browser's window"
+done < <(grep -rn '#include <[^>]*\.h>' ui/web 2>/dev/null | grep -v '#include <emscripten.h>')
+while IFS= read -r hit; do
+    fault "$hit: another window in the browser's"
+done < <(grep -rnE '#include (<Q|"ui/qt/|"ui/win32/)' ui/web 2>/dev/null)
+while IFS= read -r hit; do
+    fault "$hit: a desktop window includes the browser's"
+done < <(grep -rn '#include "ui/web/' ui/qt ui/win32 2>/dev/null)
 
 while IFS= read -r hit; do
     fault "$hit: the recording window is a test double and lives with the tests"

@@ -22,7 +22,7 @@ void GameTally::declared(const DeclaredGame& game) {
 }
 
 int GameTally::lastWins() const {
-    return static_cast<int>(std::ranges::count(lastWon_, true));
+    return static_cast<int>(std::count(lastWon_.begin(), lastWon_.end(), true));
 }
 
 void GameTally::addToCurve(const DeclaredGame& game) {

@@ -1,16 +1,50 @@
 #include "files/Numbers.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace steinfall {
 
-std::string valueText(double number) {
+namespace {
+// The shortest digits without exponent that read back as the number, and a number from such
+// digits; 0 for digits beyond a double's range. A C library without to_chars and from_chars for
+// double (emscripten's) gets there through printf and strtod, which the game never moves from the
+// "C" locale's decimal point.
+#ifdef __cpp_lib_to_chars
+std::string shortestFixed(double number) {
     char digits[400];
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, std::fabs(number), std::chars_format::fixed);
-    return (number < 0 ? "-" : " ") + std::string(digits, result.ptr);
+    return {digits,
+            std::to_chars(digits, digits + sizeof digits, number, std::chars_format::fixed).ptr};
+}
+
+double numberOfDigits(std::string_view digits) {
+    double value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+#else
+std::string shortestFixed(double number) {
+    char digits[400];
+    for (int precision = 0;; ++precision) {
+        std::snprintf(digits, sizeof digits, "%.*f", precision, number);
+        if (std::strtod(digits, nullptr) == number || precision > 340) return digits;
+    }
+}
+
+double numberOfDigits(std::string_view digits) {
+    errno = 0;
+    const double value = std::strtod(std::string(digits).c_str(), nullptr);
+    return errno == ERANGE ? 0 : value;
+}
+#endif
+}  // namespace
+
+std::string valueText(double number) {
+    return (number < 0 ? "-" : " ") + shortestFixed(std::fabs(number));
 }
 
 std::string numberItem(double number) {
@@ -50,13 +84,13 @@ double leadingNumber(std::string_view text) {
     const NumberText number = numberTextOf(text);
     double value = 0;
     // Whole numbers of up to 15 digits, as the memory holds them, are read fast and exactly;
-    // anything else is left to from_chars, which leaves a number too large for a double at 0.
+    // anything else is read as a double, or 0 when too large for one.
     if (number.digits.size() == number.whole.size() && number.whole.size() <= 15) {
         std::int64_t digits = 0;
         for (const char digit : number.whole) digits = digits * 10 + (digit - '0');
         value = static_cast<double>(digits);
     } else {
-        std::from_chars(number.digits.data(), number.digits.data() + number.digits.size(), value);
+        value = numberOfDigits(number.digits);
     }
     return number.negative ? -value : value;
 }

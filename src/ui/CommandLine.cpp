@@ -28,11 +28,11 @@ constexpr std::array<std::string_view, 5> optionNames = {"desktop", "bilanz", "v
                                                          "help"};
 
 bool isOption(std::string_view name) {
-    return std::ranges::find(optionNames, name) != optionNames.end();
+    return std::find(optionNames.begin(), optionNames.end(), name) != optionNames.end();
 }
 
 bool contains(const std::vector<std::string>& items, std::string_view item) {
-    return std::ranges::find(items, item) != items.end();
+    return std::find(items.begin(), items.end(), item) != items.end();
 }
 
 // The length of the UTF-8 character that begins with this byte.

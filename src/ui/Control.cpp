@@ -31,12 +31,16 @@ int columnOf(Control control) {
 }
 
 std::optional<Result> resultOf(Control control) {
-    const auto found = std::ranges::find(resultLabels, control, &ResultLabel::label);
+    const auto found =
+        std::find_if(resultLabels.begin(), resultLabels.end(),
+                     [control](const ResultLabel& label) { return label.label == control; });
     return found == resultLabels.end() ? std::nullopt : std::optional(found->result);
 }
 
 Control labelOf(Result result) {
-    return std::ranges::find(resultLabels, result, &ResultLabel::result)->label;
+    return std::find_if(resultLabels.begin(), resultLabels.end(),
+                        [result](const ResultLabel& label) { return label.result == result; })
+        ->label;
 }
 
 }  // namespace steinfall

@@ -35,14 +35,14 @@ ScreenPoint fittedPosition(ScreenPoint wanted, int width, int height,
     assert(!availableAreas.empty());
     const ScreenRect window{wanted.x, wanted.y, wanted.x + width, wanted.y + height};
     const auto fits = [&](const ScreenRect& area) { return contains(area, window); };
-    if (std::ranges::any_of(availableAreas, fits)) return wanted;
+    if (std::any_of(availableAreas.begin(), availableAreas.end(), fits)) return wanted;
 
     const auto better = [&](const ScreenRect& a, const ScreenRect& b) {
         const long long overlapA = overlap(window, a), overlapB = overlap(window, b);
         if (overlapA != overlapB) return overlapA > overlapB;
         return squaredDistance(window, a) < squaredDistance(window, b);
     };
-    const ScreenRect area = *std::ranges::min_element(availableAreas, better);
+    const ScreenRect area = *std::min_element(availableAreas.begin(), availableAreas.end(), better);
     return {fittedStart(wanted.x, width, area.left, area.right),
             fittedStart(wanted.y, height, area.top, area.bottom)};
 }

@@ -6,7 +6,7 @@
 namespace steinfall {
 
 int switchNumber(Control checkBox) {
-    const auto place = std::ranges::find(switches, checkBox);
+    const auto place = std::find(switches.begin(), switches.end(), checkBox);
     assert(place != switches.end());
     return static_cast<int>(place - switches.begin());
 }
