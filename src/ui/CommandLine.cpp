@@ -106,7 +106,8 @@ bool isQtOption(std::string_view argument) {
         "-platform",    "-platformpluginpath", "-platformtheme", "-plugin",  "-qwindowgeometry",
         "-qwindowicon", "-qwindowtitle",       "-reverse",       "-session", "-style",
         "-stylesheet",  "-widgetcount",        "-display",       "-geometry"};
-    return std::ranges::find(qtOptions, argument.substr(0, argument.find('='))) != qtOptions.end();
+    const std::string_view option = argument.substr(0, argument.find('='));
+    return std::find(qtOptions.begin(), qtOptions.end(), option) != qtOptions.end();
 }
 
 std::string refusalOf(const std::string& argument) {
