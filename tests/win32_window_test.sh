@@ -7,19 +7,10 @@ set -uo pipefail
 program=$1
 folder=$2
 
-# Xvfb takes the first free display and says which.
-displays=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displays" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb"; wait "$xvfb"; rm -f "$displays"' EXIT
-for _ in $(seq 100); do
-    [ -s "$displays" ] && break
-    sleep 0.1
-done
-display=$(head -n 1 "$displays")
-[ -n "$display" ] || { echo "Xvfb did not start"; exit 1; }
+source "$(dirname "$0")/script_helpers.sh"
 
-export DISPLAY=":$display"
+start_xvfb
+trap 'kill "$xvfb_pid"; wait "$xvfb_pid"' EXIT
 status=0
 for dotsPerInch in 96 144; do
     echo "--- at $dotsPerInch dots per inch"
