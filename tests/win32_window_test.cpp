@@ -623,12 +623,11 @@ TEST_F(Win32WindowTest, ASecondStartFindsTheGameThatPlaysInItsFolder) {
     const auto identityOf = [](const std::filesystem::path& path) {
         FileStatus status;
         EXPECT_FALSE(FileSystem::system().statusAt(path, Links::Follow, status));
-        return status.identity;
+        return status.identity.text();
     };
     const TempFolder elsewhere;
     {
         ShownGame shown(clock, random, folder.path());
-        markGameFolder(shown.window.handle(Control::Form1), identityOf(folder.path()));
         EXPECT_FALSE(bringGameToFront(identityOf(elsewhere.path())));
         EXPECT_TRUE(bringGameToFront(identityOf(folder.path())));
         EXPECT_EQ(GetForegroundWindow(), shown.window.handle(Control::Form1));

@@ -160,7 +160,7 @@ bool Form1::takeFolder() {
 std::string Form1::folderIdentity() const {
     FileStatus status;
     if (folder_.fileSystem().statusAt(folder_.path(), Links::Follow, status)) return {};
-    return std::to_string(status.identity.volume()) + "-" + std::to_string(status.identity.index());
+    return status.identity.text();
 }
 
 void Form1::endRun() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace steinfall {
 
@@ -19,6 +20,8 @@ public:
     std::uint64_t volume() const { return volume_; }
     // Which file it is among those on its volume, such as the files of one folder.
     std::uint64_t index() const { return index_; }
+    // Both numbers as text, to name the file by where a name must be a text.
+    std::string text() const { return std::to_string(volume_) + "-" + std::to_string(index_); }
 
 private:
     std::uint64_t volume_ = 0;

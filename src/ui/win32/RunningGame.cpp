@@ -1,35 +1,29 @@
 #include "ui/win32/RunningGame.h"
 
+#include "platform/windows/Wide.h"
+
 namespace steinfall {
 
 namespace {
-constexpr wchar_t volumeMark[] = L"SteinfallFolderVolume";
-constexpr wchar_t indexMark[] = L"SteinfallFolderIndex";
-
-HANDLE markOf(std::uint64_t number) {
-    return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(number));
-}
-
-bool playsIn(HWND form, const FileIdentity& folder) {
-    return GetPropW(form, volumeMark) == markOf(folder.volume()) &&
-           GetPropW(form, indexMark) == markOf(folder.index());
+// A window property named after the folder: a window carries it or not.
+std::wstring markOf(const std::string& folderIdentity) {
+    return L"SteinfallFolder " + wideOf(folderIdentity);
 }
 }  // namespace
 
-void markGameFolder(HWND form, const FileIdentity& folder) {
-    SetPropW(form, volumeMark, markOf(folder.volume()));
-    SetPropW(form, indexMark, markOf(folder.index()));
+void markGameFolder(HWND form, const std::string& folderIdentity) {
+    SetPropW(form, markOf(folderIdentity).c_str(), form);
 }
 
-void unmarkGameFolder(HWND form) {
-    RemovePropW(form, volumeMark);
-    RemovePropW(form, indexMark);
+void unmarkGameFolder(HWND form, const std::string& folderIdentity) {
+    RemovePropW(form, markOf(folderIdentity).c_str());
 }
 
-bool bringGameToFront(const FileIdentity& folder) {
+bool bringGameToFront(const std::string& folderIdentity) {
+    const std::wstring mark = markOf(folderIdentity);
     for (HWND form = FindWindowExW(nullptr, nullptr, gameWindowClass, nullptr); form != nullptr;
          form = FindWindowExW(nullptr, form, gameWindowClass, nullptr)) {
-        if (!playsIn(form, folder)) continue;
+        if (GetPropW(form, mark.c_str()) == nullptr) continue;
         if (IsIconic(form)) ShowWindow(form, SW_RESTORE);
         SetForegroundWindow(form);
         return true;

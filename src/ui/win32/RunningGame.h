@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/FileStatus.h"
+#include <string>
+
 #include <windows.h>
 
 namespace steinfall {
@@ -9,11 +10,11 @@ namespace steinfall {
 inline constexpr wchar_t gameWindowClass[] = L"SteinfallForm";
 
 // The game's window carries the identity of the folder it plays in, so that a second start there
-// finds it. The marks go with the window.
-void markGameFolder(HWND form, const FileIdentity& folder);
-void unmarkGameFolder(HWND form);
+// finds it. The mark goes before the window does.
+void markGameFolder(HWND form, const std::string& folderIdentity);
+void unmarkGameFolder(HWND form, const std::string& folderIdentity);
 
 // Brings the window of the game that plays in this folder to the front; false where none does.
-bool bringGameToFront(const FileIdentity& folder);
+bool bringGameToFront(const std::string& folderIdentity);
 
 }  // namespace steinfall

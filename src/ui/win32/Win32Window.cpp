@@ -300,7 +300,7 @@ LRESULT CALLBACK Win32Window::formProcedure(HWND window, UINT message, WPARAM wP
         return DefWindowProcW(window, message, wParam, lParam);
     }
     if (message == WM_NCDESTROY) {
-        unmarkGameFolder(window);
+        unmarkGameFolder(window, self->folderIdentity_);
         self->windows_.fill(nullptr);
         self->form_ = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);
@@ -637,6 +637,15 @@ void Win32Window::endProgram() {
     ended_ = true;
     bilanz_.reset();
     DestroyWindow(form_);
+}
+
+void Win32Window::answerLaterStartsIn(const std::string& folderIdentity) {
+    folderIdentity_ = folderIdentity;
+    markGameFolder(form_, folderIdentity);
+}
+
+bool Win32Window::bringToFrontGameIn(const std::string& folderIdentity) {
+    return bringGameToFront(folderIdentity);
 }
 
 }  // namespace steinfall

@@ -66,6 +66,8 @@ public:
     void announce(const std::string& text) override;
     void showError(const std::string& message) override;
     void endProgram() override;
+    void answerLaterStartsIn(const std::string& folderIdentity) override;
+    bool bringToFrontGameIn(const std::string& folderIdentity) override;
 
 private:
     struct Looks {
@@ -124,6 +126,7 @@ private:
     // The main screen's, in which stored places count.
     int positionDotsPerInch_ = 96;
     WindowEvents* events_ = nullptr;
+    std::string folderIdentity_;  // of the folder the game plays in, once it plays
     bool ended_ = false;
     bool explainingClosing_ = false;
     HWND focusWhileInactive_ = nullptr;

@@ -23,7 +23,6 @@
 #include "ui/Bilanz.h"
 #include "ui/BilanzTexts.h"
 #include "ui/CommandLine.h"
-#include "ui/win32/RunningGame.h"
 #include "ui/win32/Win32Window.h"
 
 namespace {
@@ -85,14 +84,6 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path folder =
         command.desktop ? desktopFolder(true) : steinfall::startFolder();
-    // A second start in the folder of a running game, from the Start menu say, brings that game
-    // to the front. A game elsewhere whose memory is a link into the folder is not found so:
-    // start-up tells the player about it.
-    steinfall::FileStatus folderStatus;
-    const bool folderKnown =
-        !steinfall::FileSystem::system().statusAt(folder, steinfall::Links::Follow, folderStatus);
-    if (folderKnown && steinfall::bringGameToFront(folderStatus.identity)) return EXIT_SUCCESS;
-
     CoInitialize(nullptr);
     int exitCode = EXIT_SUCCESS;
     {
@@ -101,14 +92,11 @@ int main(int argc, char** argv) {
         steinfall::MersenneRandom random;
         steinfall::Form1 game(window, clock, random, folder);
         game.startUp();
-        // Start-up ends the program at once when it cannot work in its folder.
+        // Start-up ends the program at once when it cannot work in its folder, and where the game
+        // playing there came to the front in its place.
         if (window.ended()) {
             exitCode = EXIT_FAILURE;
         } else {
-            if (folderKnown) {
-                steinfall::markGameFolder(window.handle(steinfall::Control::Form1),
-                                          folderStatus.identity);
-            }
             window.show();
             window.runMessageLoop();
         }
