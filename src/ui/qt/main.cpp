@@ -72,7 +72,8 @@ int main(int argc, char* argv[]) {
     steinfall::Form1 game(window, clock, random, gameFolder(command));
 
     game.startUp();
-    // Start-up ends the program at once when it cannot work in its folder.
+    // Start-up ends the program at once when it cannot work in its folder, and where the game
+    // playing there came to the front in its place.
     if (window.ended()) return EXIT_FAILURE;
     window.show();
     return QApplication::exec();
