@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GeneratedMemory.h"
 #include "LogLines.h"
 #include "RecordedSession.h"
 #include "Session.h"
@@ -231,6 +232,15 @@ TEST(BilanzReading, ReadsInSlicesAndChangesNothing) {
 
     EXPECT_EQ(folder.names(), names);
     EXPECT_EQ(folder.read("Quarlik.log"), log);
+}
+
+// Two entries glued together by a lost line end are two positions, as the game reads them.
+TEST(BilanzReading, CountsGluedMemoryLinesAsTheGameReadsThem) {
+    TempFolder folder;
+    folder.write("Datensammlung.txt", memoryHeader + memoryLine('-', positionOf(1), 3) + "\r\n" +
+                                          memoryLine('-', positionOf(2), 3) +
+                                          memoryLine('-', positionOf(3), 4) + "\r\n");
+    EXPECT_EQ(readBilanz(FileSystem::system(), folder.path()).positions, 3);
 }
 
 TEST(BilanzReading, CreatesNothingInAFolderWithoutFiles) {

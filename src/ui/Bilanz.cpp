@@ -49,10 +49,12 @@ BilanzReading::BilanzReading(FileSystem& fileSystem, const std::filesystem::path
 
 bool BilanzReading::step() {
     if (memory_) {
+        // Counted as the game reads them: lines glued by a lost line end are each a position.
         const bool more = readSlice(*memory_, [this](std::string_view line) {
-            if (++memoryLines_ > memoryHeaderLines && MemoryLine{line}.position()) {
-                ++bilanz_.positions;
-            }
+            if (++memoryLines_ <= memoryHeaderLines) return;
+            forEachMemoryLineIn(line, memory_->lineComplete(), [this](MemoryLine data) {
+                if (data.position()) ++bilanz_.positions;
+            });
         });
         memoryRead_ = memory_->position();
         if (!more) {
