@@ -46,7 +46,6 @@ bool LineReader::refill() {
             break;
         }
         bytesLeft_ -= got;
-        bytesRead_ += got;
         if (checksum_) checksum_->add({buffer_.data(), got});
         begin_ = 0;
         end_ = got;

@@ -59,7 +59,7 @@ public:
     bool lineEnded() const { return lineEnded_; }
     // How many of the file's bytes the reader has passed: the lines given so far with their line
     // ends, give or take the CRs of a line end split between two blocks.
-    std::uint64_t position() const { return bytesRead_ - (end_ - begin_); }
+    std::uint64_t position() const { return limits_.bytes - bytesLeft_ - (end_ - begin_); }
 
     bool missing() const { return error_.kind == FileError::Missing; }
     // Why the open or a read failed; no error when all went well.
@@ -89,7 +89,6 @@ private:
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
-    std::uint64_t bytesRead_ = 0;
     std::string carried_;
 };
 

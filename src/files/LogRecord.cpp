@@ -6,6 +6,7 @@
 
 #include "files/LogTexts.h"
 #include "files/MemoryLine.h"
+#include "files/Numbers.h"
 #include "files/Windows1252.h"
 
 namespace steinfall {
@@ -35,10 +36,6 @@ LogRecord recordOf(Kind kind, int seconds = -1) {
     record.kind = kind;
     record.seconds = seconds;
     return record;
-}
-
-bool isDigit(char character) {
-    return character >= '0' && character <= '9';
 }
 
 // A position, a pattern or the rows of a position are only measured: no record needs their
@@ -219,14 +216,10 @@ LogRecord readTimed(std::string_view text) {
 
 // After 23 blanks: what a computed move found for a trial position.
 LogRecord readSearch(std::string_view text) {
-    if (text.starts_with(logTexts::patternHit)) {
-        return recordOf(isPosition(text.substr(logTexts::patternHit.size())) ? Kind::Known
-                                                                             : Kind::Unreadable);
-    }
-    for (const std::string_view master : {logTexts::ownMaster, logTexts::opponentMaster}) {
-        if (text.starts_with(master)) {
-            return recordOf(isPosition(text.substr(master.size())) ? Kind::Known
-                                                                   : Kind::Unreadable);
+    for (const std::string_view found :
+         {logTexts::patternHit, logTexts::ownMaster, logTexts::opponentMaster}) {
+        if (text.starts_with(found)) {
+            return recordOf(isPosition(text.substr(found.size())) ? Kind::Known : Kind::Unreadable);
         }
     }
     return {};

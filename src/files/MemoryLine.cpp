@@ -25,10 +25,6 @@ std::string memoryLine(char first, std::string_view position, double value) {
 }
 
 namespace {
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // The length of what may be a value text at the start of `text`: a blank or "-", digits, and a
 // point with digits after it, if any.
 std::size_t valueTextLength(std::string_view text) {

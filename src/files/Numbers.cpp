@@ -64,7 +64,7 @@ struct NumberText {
 NumberText numberTextOf(std::string_view text) {
     const auto digitsFrom = [&](std::size_t at) {
         std::size_t end = at;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        while (end < text.size() && isDigit(text[end])) ++end;
         return text.substr(at, end - at);
     };
     std::size_t at = 0;

@@ -5,6 +5,11 @@
 
 namespace steinfall {
 
+// One of the digits 0 to 9, whatever the locale says.
+inline bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
 // A number as a piece of a text line: a blank (or "-" when negative), the digits, a fraction only
 // when it has one, and one trailing blank. 12 gives " 12 ".
 std::string numberItem(double number);

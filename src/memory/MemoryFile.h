@@ -40,7 +40,6 @@ public:
     // freshHeader gives the three header lines, with their line ends, for a file without data.
     MemoryFile(WorkingFolder& folder, const Clock& clock, std::function<std::string()> freshHeader)
         : folder_(folder),
-          clock_(clock),
           freshHeader_(std::move(freshHeader)),
           recovery_(folder, clock, [this](const std::string& notice) { tellOnce(notice); }),
           memoryFolderLock_(folder.fileSystem()) {}
@@ -91,7 +90,6 @@ private:
     void tellOnce(const std::string& notice);
 
     WorkingFolder& folder_;
-    const Clock& clock_;
     std::function<std::string()> freshHeader_;
     MemoryRecovery recovery_;
     FolderLock memoryFolderLock_;  // where a link leads; the game's own folder is locked for it
