@@ -221,10 +221,10 @@ mergeInto(LibraryManager.library, {
     return WebFiles.later(async () => {
       const source = await WebFiles.fileAt(from);
       const target = await WebFiles.place(to);
-      if (await WebFiles.exists(target.folder, target.name)) {
-        if (!replace) return WebFiles.kind.Exists;
-        await target.folder.removeEntry(target.name);
+      if (!replace && await WebFiles.exists(target.folder, target.name)) {
+        return WebFiles.kind.Exists;
       }
+      // A move onto a file replaces it in one step.
       await source.move(target.folder, target.name);
       return WebFiles.kind.None;
     });
