@@ -14,6 +14,9 @@ let formSize = {width: 0, height: 0};
 let ended = false;
 // Whether start-up was complete: a game that ends before, in a second tab say, saved nothing.
 let started = false;
+// Whether the game told of a problem since the player's last event: then the page cannot say
+// that all was saved.
+let problemSinceEvent = false;
 const twipsPerPixel = 15;
 // Which control's shown C I A O means a declared game not yet learnt.
 let exitButton = null;
@@ -26,6 +29,7 @@ function pending(change) {
 }
 
 function send(message) {
+  problemSinceEvent = false;
   const root = document.documentElement;
   root.dataset.events = String(Number(root.dataset.events) + 1);
   pending(+1);
@@ -220,7 +224,7 @@ function end() {
   ended = true;
   stage.hidden = true;
   document.getElementById('ended').hidden = false;
-  document.getElementById('ended-saved').hidden = !started;
+  document.getElementById('ended-saved').hidden = !started || problemSinceEvent;
   document.title = 'STEINFALL';
 }
 
@@ -287,7 +291,10 @@ const handlers = {
       'bilanz-sentence': message.sentence,
     });
   },
-  error: message => showBox(box, {'box-title': message.title, 'box-text': message.text}),
+  error: message => {
+    problemSinceEvent = true;
+    showBox(box, {'box-title': message.title, 'box-text': message.text});
+  },
   end: end,
   noStorage: () => {
     stage.hidden = true;
