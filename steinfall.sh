@@ -132,18 +132,28 @@ await_background() {
     return "$status"
 }
 
+# A build that fails stops none of the others; its tests are left out, and the command fails.
 test_everything() {
     need "${test_packages[@]}"
     use_ccache
     build_everything
     build_game_alone
+    local status=0
     in_background build/ctest.log ctest --test-dir build --output-on-failure -j "$(nproc)"
-    build_for_windows
-    in_background build-windows/ctest.log test_on_windows
-    build_with_clang
-    in_background build-clang/ctest.log ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
-    test_in_browsers
-    await_background
+    if build_for_windows; then
+        in_background build-windows/ctest.log test_on_windows
+    else
+        status=1
+    fi
+    if build_with_clang; then
+        in_background build-clang/ctest.log \
+            ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
+    else
+        status=1
+    fi
+    test_in_browsers || status=1
+    await_background || status=1
+    return "$status"
 }
 
 # Builds in build-paket/ (from nothing with --clean-first) and packs what it built.
@@ -195,8 +205,8 @@ windows_release() {
 build_web() {
     need "${web_packages[@]}"
     export NODE_PATH=/usr/share/nodejs
-    emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release
-    cmake --build build-web
+    emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release &&
+        cmake --build build-web
 }
 
 web() {
@@ -212,9 +222,9 @@ web() {
 test_in_browsers() {
     need "${browser_test_packages[@]}"
     command -v npm >/dev/null || need npm
-    build_web
-    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-    node tests/web/browser_test.js build-web/test-site tests/expected
+    build_web &&
+        (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error) &&
+        node tests/web/browser_test.js build-web/test-site tests/expected
 }
 
 case "${1:-}" in

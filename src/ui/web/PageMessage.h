@@ -16,6 +16,10 @@ public:
     PageMessage& add(std::string_view key, int number);
     PageMessage& add(std::string_view key, bool flag);
     PageMessage& add(std::string_view key, std::string_view text);
+    // A literal is text, not the flag it would otherwise convert to.
+    PageMessage& add(std::string_view key, const char* text) {
+        return add(key, std::string_view(text));
+    }
     PageMessage& add(std::string_view key, Colour colour);
     PageMessage& add(std::string_view key, const Drawing& drawing);
 

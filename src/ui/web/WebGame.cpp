@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "app/Form1.h"
+
 namespace steinfall {
 
 namespace {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
-#include "app/Form1.h"
 #include "ui/web/WebWindow.h"
 
 namespace steinfall {

@@ -103,7 +103,7 @@ void WebWindow::tellEventHandled() {
 void WebWindow::showHelp() {
     if (events_ == nullptr) return;
     PageMessage("help")
-        .add("title", std::string_view(helpTitle))
+        .add("title", helpTitle)
         .add("text", std::string(keysHelp()) + "\n" + withLineFeeds(events_->helpText()))
         .send();
 }
@@ -119,7 +119,7 @@ void WebWindow::showBilanz() {
     std::string figures;
     for (const std::string& line : texts.figures) figures += line + '\n';
     PageMessage("bilanz")
-        .add("title", std::string_view(bilanzTitle))
+        .add("title", bilanzTitle)
         .add("figures", figures)
         .add("curve", texts.curve)
         .add("sentence", texts.sentence)

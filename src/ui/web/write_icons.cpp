@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -134,27 +135,38 @@ std::string png(int size, ColourAt colourAt) {
            chunk("IDAT", zlibCompressed(rows)) + chunk("IEND", "");
 }
 
-void write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+bool write(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+    file.close();
+    return !file.fail();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) return 2;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
     const std::string folder = argv[1];
+    bool written = true;
     for (const int size : {192, 512}) {
-        write(folder + "/icon-" + std::to_string(size) + ".png",
-              png(size, [size](int x, int y) { return steinfall::gameIconColourAt(x, y, size); }));
+        written = written && write(folder + "/icon-" + std::to_string(size) + ".png",
+                                   png(size, [size](int x, int y) {
+                                       return steinfall::gameIconColourAt(x, y, size);
+                                   }));
     }
     constexpr int maskable = 512;
     constexpr int inner = maskable * 4 / 5;
     constexpr int margin = (maskable - inner) / 2;
     const Colour frame = steinfall::gameIconColourAt(0, 0, inner);
-    write(folder + "/icon-maskable-512.png", png(maskable, [frame](int x, int y) {
-              const bool inside =
-                  x >= margin && y >= margin && x < margin + inner && y < margin + inner;
-              return inside ? steinfall::gameIconColourAt(x - margin, y - margin, inner) : frame;
-          }));
-    return 0;
+    written = written &&
+              write(folder + "/icon-maskable-512.png", png(maskable, [frame](int x, int y) {
+                        const bool inside =
+                            x >= margin && y >= margin && x < margin + inner && y < margin + inner;
+                        return inside ? steinfall::gameIconColourAt(x - margin, y - margin, inner)
+                                      : frame;
+                    }));
+    return written ? 0 : 1;
 }
