@@ -676,6 +676,8 @@ TEST_F(Win32WindowTest, AMemoryHeldByAnotherProgramForAMomentIsStillLearntAndFor
     click(window, Control::Command9);
     EXPECT_EQ(problem.title(), messageTitle);
     EXPECT_NE(problem.text().find("Datensammlung.txt"), std::string::npos) << problem.text();
+    EXPECT_NE(problem.text().find("von einem anderen Programm benutzt"), std::string::npos)
+        << problem.text();
     CloseHandle(held);
     EXPECT_EQ(folder.files().at("Datensammlung.txt"), learnt);
 }

@@ -111,39 +111,58 @@ bool isFolder(const std::filesystem::path& path) {
 // game tries again after growing waits, 630 ms in all, before it takes the refusal as final.
 constexpr std::array<DWORD, 6> retryWaitsInMilliseconds{10, 20, 40, 80, 160, 320};
 
-// Whether a refusal may pass once the other program lets go. "Access denied" may for a file held
-// by a scanner or whose deletion is pending; never where a name is a folder or a read-only file,
-// nor where the names are all free, as in a folder whose access list keeps the game out.
-bool mayPass(DWORD number, std::initializer_list<std::filesystem::path> paths) {
-    if (number == ERROR_SHARING_VIOLATION || number == ERROR_LOCK_VIOLATION) return true;
-    if (number != ERROR_ACCESS_DENIED) return false;
+// What a call asks of the files it names: their content, or, to rename or delete them, the right
+// to delete them, which a program holding one without sharing its deletion keeps from the game.
+enum class Needs { Content, Deletion };
+
+// Whether another program holds this file without sharing its deletion: opening it for deletion
+// is refused for sharing, not by the access list.
+bool heldWithoutDeletion(const std::filesystem::path& path) {
+    HANDLE handle = CreateFileW(systemName(path).c_str(), DELETE, shareAll, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(handle);
+    return false;
+}
+
+// Why Windows refused a call about these paths, as far as the files tell. Windows says "access
+// denied" for a file whose deletion is pending, and for a file another program holds when the
+// game would rename or delete it: both are sharing violations that pass once the other program
+// lets go. On a folder, a read-only file or a file the access list closes, it is final.
+DWORD causeOf(DWORD number, Needs needs, std::initializer_list<std::filesystem::path> paths) {
+    if (number != ERROR_ACCESS_DENIED) return number;
     bool held = false;
     for (const std::filesystem::path& path : paths) {
         const DWORD attributes = attributesAt(path);
         if (attributes == INVALID_FILE_ATTRIBUTES) {
             held = held || GetLastError() == ERROR_ACCESS_DENIED;
         } else if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
-            return false;
+            return number;
         } else {
-            held = true;
+            held = held || (needs == Needs::Deletion && heldWithoutDeletion(path));
         }
     }
-    return held;
+    return held ? ERROR_SHARING_VIOLATION : number;
 }
 
-// A call about the files at these paths, tried again while its refusal may pass.
+bool mayPass(DWORD cause) {
+    return cause == ERROR_SHARING_VIOLATION || cause == ERROR_LOCK_VIOLATION;
+}
+
+// A call about the files at these paths, tried again while its refusal may pass. A refusal that
+// stays is told by its cause.
 template <class Call>
-bool retried(std::initializer_list<std::filesystem::path> paths, Call call) {
+bool retried(Needs needs, std::initializer_list<std::filesystem::path> paths, Call call) {
     for (const DWORD wait : retryWaitsInMilliseconds) {
         if (call()) return true;
-        const DWORD number = GetLastError();
-        if (!mayPass(number, paths)) {
-            SetLastError(number);
-            return false;
-        }
+        const DWORD cause = causeOf(GetLastError(), needs, paths);
+        SetLastError(cause);
+        if (!mayPass(cause)) return false;
         Sleep(wait);
     }
-    return call();
+    if (call()) return true;
+    SetLastError(causeOf(GetLastError(), needs, paths));
+    return false;
 }
 
 // Windows refuses a folder opened as a file, or renamed onto or deleted as one, with "access
@@ -278,7 +297,7 @@ FileSystem& FileSystem::system() {
 
 FileError FileSystem::open(const std::filesystem::path& path, OpenMode mode, FileHandle& opened) {
     HANDLE handle = INVALID_HANDLE_VALUE;
-    const bool succeeded = retried({path}, [&] {
+    const bool succeeded = retried(Needs::Content, {path}, [&] {
         handle = CreateFileW(systemName(path).c_str(), accessOf(mode), shareAll, nullptr,
                              dispositionOf(mode), FILE_ATTRIBUTE_NORMAL, nullptr);
         return handle != INVALID_HANDLE_VALUE;
@@ -401,7 +420,7 @@ FileError FileSystem::lockFolder(const std::filesystem::path& folder, FileHandle
 
 FileError FileSystem::renameNoReplace(const std::filesystem::path& from,
                                       const std::filesystem::path& to) {
-    if (retried({from, to}, [&] {
+    if (retried(Needs::Deletion, {from, to}, [&] {
             return MoveFileExW(systemName(from).c_str(), systemName(to).c_str(),
                                MOVEFILE_WRITE_THROUGH);
         })) {
@@ -416,7 +435,7 @@ FileError FileSystem::renameNoReplace(const std::filesystem::path& from,
 }
 
 FileError FileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (retried({from, to}, [&] {
+    if (retried(Needs::Deletion, {from, to}, [&] {
             return MoveFileExW(systemName(from).c_str(), systemName(to).c_str(),
                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
         })) {
@@ -426,8 +445,9 @@ FileError FileSystem::rename(const std::filesystem::path& from, const std::files
 }
 
 FileError FileSystem::remove(const std::filesystem::path& path) {
-    return retried({path}, [&] { return DeleteFileW(systemName(path).c_str()); }) ? FileError{}
-                                                                                  : errorAt(path);
+    return retried(Needs::Deletion, {path}, [&] { return DeleteFileW(systemName(path).c_str()); })
+               ? FileError{}
+               : errorAt(path);
 }
 
 // Windows forces a folder's changes of names through a handle to the folder where the file
