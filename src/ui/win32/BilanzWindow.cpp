@@ -25,16 +25,6 @@ constexpr int progressSteps = 1000;
 constexpr int nameHeight = 16;
 constexpr int figuresHeight = 230;
 constexpr int sentenceHeight = 34;
-
-// The edit controls break lines at a carriage return and a line feed only.
-std::wstring editText(const std::string& text) {
-    std::string lines;
-    for (const char character : text) {
-        if (character == '\n') lines += '\r';
-        lines += character;
-    }
-    return wideOf(lines);
-}
 }  // namespace
 
 BilanzWindow::BilanzWindow(HWND owner, std::unique_ptr<BilanzReading> reading, int dotsPerInch)
@@ -45,9 +35,7 @@ BilanzWindow::BilanzWindow(HWND owner, std::unique_ptr<BilanzReading> reading, i
     window_ = CreateWindowExW(0, bilanzClass, wideOf(bilanzTitle).c_str(),
                               WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT,
                               0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
-    for (const WPARAM size : {ICON_BIG, ICON_SMALL}) {
-        SendMessageW(window_, WM_SETICON, size, SendMessageW(owner, WM_GETICON, size, 0));
-    }
+    takeIconsOf(owner);
     // A screen reader names the figures after the label just before them.
     figuresName_ = child(L"STATIC", wideOf(bilanzFiguresName).c_str(), 0);
     figures_ = child(L"EDIT", wideOf(bilanzReadingText).c_str(),
@@ -63,6 +51,13 @@ BilanzWindow::BilanzWindow(HWND owner, std::unique_ptr<BilanzReading> reading, i
         child(L"BUTTON", wideOf(helpCloseCaption).c_str(), WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
     useDotsPerInch(dotsPerInch_);
     SetTimer(window_, readingTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
+void BilanzWindow::takeIconsOf(HWND owner) {
+    if (window_ == nullptr) return;
+    for (const WPARAM size : {ICON_BIG, ICON_SMALL}) {
+        SendMessageW(window_, WM_SETICON, size, SendMessageW(owner, WM_GETICON, size, 0));
+    }
 }
 
 void BilanzWindow::show() {
@@ -192,7 +187,7 @@ void BilanzWindow::showBilanz() {
     const BilanzTexts texts = bilanzTexts(reading_->bilanz());
     std::string figures;
     for (const std::string& line : texts.figures) figures += line + '\n';
-    SetWindowTextW(figures_, editText(figures + texts.curve).c_str());
+    SetWindowTextW(figures_, editControlText(figures + texts.curve).c_str());
     curve_->setDrawing(learningCurveDrawing(reading_->bilanz().games));
     SetWindowTextW(curve_->handle(), wideOf(texts.curve).c_str());
     SetWindowTextW(sentence_, wideOf(texts.sentence).c_str());

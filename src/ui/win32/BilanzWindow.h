@@ -24,6 +24,8 @@ public:
 
     // The view starts hidden, so that it can first be placed.
     void show();
+    // The view shows the game window's icons, which the game window draws anew for a new scale.
+    void takeIconsOf(HWND owner);
     // Nothing once the view is closed.
     HWND handle() const { return window_; }
     bool reading() const { return reading_ != nullptr; }

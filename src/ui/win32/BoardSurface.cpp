@@ -22,11 +22,6 @@ void fill(HDC dc, const RECT& rect, Colour colour) {
 }
 }  // namespace
 
-COLORREF colorRefOf(Colour colour) {
-    const Rgb rgb = rgbOf(colour);
-    return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
 BoardSurface::BoardSurface(HWND parent, int id) {
     registerWindowClass(boardClass, DefWindowProcW);
     window_ = CreateWindowExW(0, boardClass, L"", WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 0,

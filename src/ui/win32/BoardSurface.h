@@ -41,7 +41,4 @@ private:
     Colour background_ = Colour::WindowBackground;
 };
 
-// Converts a palette colour for the system's drawing calls.
-COLORREF colorRefOf(Colour colour);
-
 }  // namespace steinfall

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "ui/Twips.h"
-#include "ui/win32/BoardSurface.h"
 #include "ui/win32/GdiplusColour.h"
 #include "platform/windows/Wide.h"
 #include "ui/win32/WindowClass.h"

@@ -22,8 +22,10 @@
 #include "ui/win32/Announcer.h"
 #include "ui/win32/BilanzWindow.h"
 #include "ui/win32/BoardSurface.h"
+#include "ui/win32/DialogLayout.h"
 #include "ui/win32/GameFont.h"
 #include "ui/win32/GameIcon.h"
+#include "ui/win32/GdiplusColour.h"
 #include "ui/win32/HelpWindow.h"
 #include "ui/win32/RunningGame.h"
 #include "ui/win32/ScaleChange.h"
@@ -203,6 +205,7 @@ void Win32Window::drawIcons() {
               createGameIcon(GetSystemMetricsForDpi(SM_CXSMICON, dotsPerInch))};
     SendMessageW(form_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons_[0]));
     SendMessageW(form_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons_[1]));
+    if (bilanz_) bilanz_->takeIconsOf(form_);
     for (HICON icon : previous) DestroyIcon(icon);
 }
 
@@ -464,12 +467,8 @@ void Win32Window::describeBoard() {
 // The key list first; the edit control breaks lines at a carriage return and a line feed only.
 void Win32Window::showHelp() {
     if (events_ == nullptr) return;
-    std::string text;
-    for (const char character : keysHelp()) {
-        if (character == '\n') text += '\r';
-        text += character;
-    }
-    showHelpWindow(form_, wideOf(text + "\r\n" + events_->helpText()), dotsPerInch_);
+    showHelpWindow(form_, editControlText(std::string(keysHelp()) + "\r\n" + events_->helpText()),
+                   dotsPerInch_);
 }
 
 // One view at a time, beside the game's window: F2 while it is open brings it to the front.
